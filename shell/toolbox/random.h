@@ -1,0 +1,28 @@
+#pragma once
+// The one random generator of the game. Every random choice goes through Chance and
+// RandomRange, so one seed fixes the whole sequence; tests script the draws through the seam.
+#include <cstdint>
+#include <functional>
+
+namespace reviva {
+
+// A source of non-negative 31-bit draws.
+using RandomSource = std::function<int32_t()>;
+
+// Replaces the generator (tests script draws); an empty source restores the default one.
+void SetRandomSource(RandomSource source);
+// Draws one number from the current source (0 .. 2^31-1).
+int32_t DrawRandom();
+// Seeds the default generator (std::minstd_rand).
+void SeedRandomWith(uint32_t seed);
+
+}  // namespace reviva
+
+// Seeds the default generator with the calendar time in seconds.
+void SeedRandom();
+// True with the given percent probability; always draws exactly once.
+bool Chance(int16_t percent);
+// An integer in lo..hi inclusive; hi = lo - 1 returns lo without drawing.
+int32_t RandomRange(int32_t lo, int32_t hi);
+// RandomRange(0, n - 1).
+int32_t RandomBelow(int32_t n);

@@ -2,22 +2,32 @@
 // Reads the resources of a resource-only Windows module (PE32 or PE32+) as data. Nothing in a
 // module is ever executed or mapped as code; every offset is checked against the image, so a
 // damaged file fails to open with a reason instead of crashing.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace reviva::res {
+
+// Numeric resource types of the Windows headers that the game uses.
+inline constexpr uint16_t kTypeBitmap = 2;   // RT_BITMAP
+inline constexpr uint16_t kTypeString = 6;   // RT_STRING
+inline constexpr uint16_t kTypeRcData = 10;  // RT_RCDATA
+// Sounds are stored under the named type "WAVE".
+inline constexpr std::u16string_view kTypeWave = u"WAVE";
 
 // A decoded device-independent bitmap, always top-down.
 struct Dib {
   int width = 0;
   int height = 0;
-  int bitCount = 0;                 // bits per pixel as stored: 1, 4, 8, 24 or 32
-  std::vector<uint32_t> pixels;     // width*height, 0xAARRGGBB (alpha 255)
-  std::vector<uint8_t> indices;     // width*height palette indices, for images of 8 bits or less
-  std::vector<uint32_t> palette;    // 0xAARRGGBB entries, for images of 8 bits or less
+  int bitCount = 0;               // bits per pixel as stored: 1, 4, 8, 16, 24 or 32
+  std::vector<uint32_t> pixels;   // width*height, 0xAARRGGBB (alpha 255)
+  std::vector<uint8_t> indices;   // width*height palette indices, for images of 8 bits or less
+  std::vector<uint32_t> palette;  // 0xAARRGGBB entries, for images of 8 bits or less; always
+                                  // 2^bitCount entries (padded with black), so every index is valid
 };
 
 class ResourceModule {
@@ -26,21 +36,35 @@ class ResourceModule {
   static std::unique_ptr<ResourceModule> Open(const std::string& path, std::string* error);
   // Reads a module held in memory (the program's own embedded module).
   static std::unique_ptr<ResourceModule> FromMemory(std::vector<uint8_t> image, std::string* error);
+  // A module without resources: every lookup misses.
+  static std::unique_ptr<ResourceModule> Empty();
 
   ~ResourceModule();
   ResourceModule(const ResourceModule&) = delete;
   ResourceModule& operator=(const ResourceModule&) = delete;
 
   // String-table entry as UTF-16, and as Windows-1252 text (characters it lacks become '?').
+  // An empty entry counts as missing, as it does for the system's string loader.
   std::optional<std::u16string> StringW(uint32_t id) const;
   std::optional<std::string> String(uint32_t id) const;
-  // Bitmap resource (RT_BITMAP) decoded.
-  std::optional<Dib> Bitmap(uint32_t id) const;
+  // Bitmap resource (RT_BITMAP) decoded; *error (when given) tells why a present one failed.
+  std::optional<Dib> Bitmap(uint32_t id, std::string* error = nullptr) const;
   // Raw bytes of a resource of the named type "WAVE".
   std::optional<std::vector<uint8_t>> Wave(uint32_t id) const;
   // Raw bytes of an RCDATA resource.
   std::optional<std::vector<uint8_t>> RcData(uint32_t id) const;
 
+  // Raw bytes of any resource with a numeric id, by numeric type or by type name (names compare
+  // without regard to ASCII case).
+  std::optional<std::vector<uint8_t>> Raw(uint16_t type, uint32_t id) const;
+  std::optional<std::vector<uint8_t>> Raw(std::u16string_view typeName, uint32_t id) const;
+  bool Contains(uint16_t type, uint32_t id) const;
+  bool Contains(std::u16string_view typeName, uint32_t id) const;
+  // Numeric ids present for a type, ascending.
+  std::vector<uint32_t> Ids(uint16_t type) const;
+  std::vector<uint32_t> Ids(std::u16string_view typeName) const;
+
+  // The file name given to Open, empty for a module read from memory.
   const std::string& Path() const;
 
  private:

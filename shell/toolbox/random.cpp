@@ -20,6 +20,8 @@ RandomSource& Source() {
 
 void SetRandomSource(RandomSource source) { Source() = std::move(source); }
 
+RandomSource GetRandomSource() { return Source(); }
+
 int32_t DrawRandom() {
   if (Source()) return Source()() & 0x7fffffff;
   // minstd_rand yields 1 .. 2^31-2, a non-negative 31-bit value.

@@ -11,6 +11,8 @@ using RandomSource = std::function<int32_t()>;
 
 // Replaces the generator (tests script draws); an empty source restores the default one.
 void SetRandomSource(RandomSource source);
+// The source in use (empty while the default generator draws), so a caller can put it back.
+RandomSource GetRandomSource();
 // Draws one number from the current source (0 .. 2^31-1).
 int32_t DrawRandom();
 // Seeds the default generator (std::minstd_rand).

@@ -1,0 +1,267 @@
+#include "players.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "dibimage.h"
+#include "gamestate.h"
+#include "playerfiles.h"
+#include "plugnames.h"
+#include "pluginstrings.h"
+#include "texts.h"
+
+TfrmPlayers* frmPlayers = nullptr;
+
+namespace {
+
+constexpr size_t kShortNameMax = 32;
+constexpr size_t kDisplayNameMax = 256;
+
+// A missing bitmap or a damaged one stops the load with this reason.
+struct LoadFailure {
+  std::string reason;
+};
+
+class SpriteLoader {
+ public:
+  explicit SpriteLoader(const reviva::res::ResourceModule& module) : module_(module) {}
+
+  QImage Picture(uint32_t id) const { return DibToPicture(Read(id)); }
+  QImage Mask(uint32_t id) const { return DibToMask(Read(id)); }
+  PuppetSprite Sprite(uint32_t id) const { return {Picture(id), Mask(id + 1)}; }
+
+ private:
+  std::optional<reviva::res::Dib> Read(uint32_t id) const {
+    std::string error;
+    auto dib = module_.Bitmap(id, &error);
+    if (!dib) {
+      throw LoadFailure{error.empty() ? "bitmap " + std::to_string(id) + " is missing"
+                                      : "bitmap " + std::to_string(id) + " is damaged (" + error + ")"};
+    }
+    return dib;
+  }
+
+  const reviva::res::ResourceModule& module_;
+};
+
+Rect PictureRect(const QImage& image) { return GetPictureRect(image.width(), image.height()); }
+
+bool IsEmptyRect(const Rect& r) { return r.top == r.bottom || r.left == r.right; }
+
+}  // namespace
+
+std::string PlayerPluginNotFoundText(const std::string& name) {
+  return "The player plugin \"" + name +
+         "\" could not be found.  Please make sure it exists in the installation folder, and try "
+         "to start Pemry's Reviva again.";
+}
+
+TfrmPlayers::TfrmPlayers() { Reset(); }
+
+void TfrmPlayers::Reset() {
+  for (auto& record : records_) record = PuppetRecord();
+  records_[0].fileName = "dllbem.dll";
+  records_[2].fileName = "dllrix.dll";
+}
+
+PuppetRecord& TfrmPlayers::GetPuppet(Seat seat, int* offset) {
+  const int index = seat == 2 ? 0 : seat == 3 ? 1 : 2;
+  if (offset) *offset = index * 2;
+  return records_[index];
+}
+
+const PuppetRecord& TfrmPlayers::GetPuppet(Seat seat, int* offset) const {
+  return const_cast<TfrmPlayers*>(this)->GetPuppet(seat, offset);
+}
+
+void TfrmPlayers::Tell(const std::string& text) const {
+  if (message_) message_(text);
+}
+
+Rect TfrmPlayers::ReadPuppetRect(const reviva::res::ResourceModule& module, int32_t id) {
+  const auto text = module.String(static_cast<uint32_t>(id));
+  if (!text) return Rect{};
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (std::sscanf(text->c_str(), "%d,%d,%d,%d", &top, &left, &bottom, &right) != 4) return Rect{};
+  return Rect{left, top, right, bottom};
+}
+
+bool TfrmPlayers::ReadPuppetFlag(const reviva::res::ResourceModule& module, int32_t id) {
+  const auto text = module.String(static_cast<uint32_t>(40000 + id));
+  return text && reviva::EqualsIgnoringCase(*text, "1");
+}
+
+uint32_t TfrmPlayers::ReadPuppetColour(const reviva::res::ResourceModule& module, int32_t id) {
+  const auto text = module.String(static_cast<uint32_t>(30000 + id));
+  if (!text) return 0;
+  int r = 0, g = 0, b = 0;
+  if (std::sscanf(text->c_str(), "%d,%d,%d", &r, &g, &b) != 3) return 0;
+  return (uint32_t(uint8_t(r)) << 8) | (uint32_t(uint8_t(g)) << 16) | (uint32_t(uint8_t(b)) << 24);
+}
+
+bool TfrmPlayers::LoadPlayerPlugin(Seat seat, const std::string& file) {
+  int off = 0;
+  PuppetRecord& current = GetPuppet(seat, &off);
+  const auto failed = [&](const std::string& reason) {
+    Tell("The player plugin \"" + file + "\" could not be loaded: " + reason + ".");
+    return true;
+  };
+  if (IsHFPuppet(file)) return failed("picture characters cannot be shown in this version");
+  const std::string listed = reviva::FindListedName(reviva::ListPlayerFiles(folder_), file);
+  if (listed.empty()) return failed("it is not in the installation folder");
+
+  std::string error;
+  std::shared_ptr<const reviva::res::ResourceModule> module = reviva::res::ResourceModule::Open(
+      (std::filesystem::path(folder_.empty() ? "." : folder_) / listed).string(), &error);
+  if (!module) return failed(error.empty() ? "the file cannot be read" : error);
+
+  PuppetRecord next = current;
+  next.fileName = listed;
+  next.talking = 0;
+  next.lastVoiceId = 0xFFFF;
+  next.pictureCharacter = 0;
+  GetPluginString(module.get(), 500, next.shortName);
+  GetPluginString(module.get(), 501, next.displayName);
+  next.shortName = next.shortName.substr(0, kShortNameMax);
+  next.displayName = next.displayName.substr(0, kDisplayNameMax);
+  const int gender = GetPluginGender(module.get(), 50510);
+  next.gender = gender == kGenderOther ? GetPuppetGenderByName(folder_, listed) : uint8_t(gender);
+  for (auto& id : next.pictureIds) id = 0;
+  next.library = module;
+  next.voiceLibrary = module;
+
+  const auto& m = *module;
+  const auto rect = [&](int32_t id) { return ReadPuppetRect(m, id + off); };
+  const auto flag = [&](int32_t id) { return uint8_t(ReadPuppetFlag(m, id + off) ? 1 : 0); };
+  try {
+    const SpriteLoader load(m);
+    const auto id = [&](uint32_t base) { return base + uint32_t(off); };
+    next.body = load.Sprite(id(5000));
+    next.bodyRect = PictureRect(next.body.picture);
+    next.bodyPlace = rect(5000);
+
+    next.poseSheet = load.Sprite(id(5100));
+    next.poseSources[0] = rect(6105);
+    next.poseSources[1] = rect(6110);
+    next.posePlace = rect(5100);
+    for (auto& f : next.poseFlags) f = flag(45100);
+
+    next.mouthSheet = load.Sprite(id(5400));
+    next.mouthSources[0] = rect(6400);
+    next.mouthSources[1] = rect(6410);
+    next.mouthPlace = rect(5400);
+    for (auto& f : next.mouthFlags) f = flag(45400);
+
+    next.attentionEyes = load.Sprite(id(5200));
+    next.attentionEyesRect = PictureRect(next.attentionEyes.picture);
+    next.closedEyes = load.Sprite(id(5210));
+    next.closedEyesRect = PictureRect(next.closedEyes.picture);
+    next.attentionEyesPlace = rect(5200);
+    next.closedEyesPlace = rect(5210);
+    if (IsEmptyRect(next.closedEyesPlace)) next.closedEyesPlace = next.attentionEyesPlace;
+    next.eyesFlags[0] = flag(45200);
+    next.eyesFlags[1] = flag(45210);
+
+    next.gestures[0] = load.Sprite(id(5300));
+    next.gestures[1] = load.Sprite(id(5310));
+    next.gestureRect = PictureRect(next.gestures[0].picture);
+    next.gesturePlace = rect(5300);
+    next.gestureFlags[0] = flag(45300);
+    next.gestureFlags[1] = flag(45310);
+
+    next.bubbleRect = rect(6500);
+    next.bubbleAnchor = rect(6510);
+    next.speechAnchor = next.bubbleAnchor;
+
+    next.photoFrame = m.Contains(reviva::res::kTypeBitmap, id(6600)) ? load.Mask(id(6600)) : QImage();
+  } catch (const LoadFailure& failure) {
+    return failed(failure.reason);
+  }
+
+  next.speechText.clear();
+  for (auto& line : next.speechHistory) line.clear();
+  next.speechActive = 0;
+  next.speechTime = 0;
+  next.gestureLayer = 0;
+  next.mouthLayer = 0;
+  next.eyesLayer = 0;
+  next.poseLayer = 0;
+  next.poseEnd = 0;
+
+  next.photoBackground = ReadPuppetColour(m, 6600);
+  next.photoPlace = rect(6600);
+  if (IsEmptyRect(next.photoPlace)) {
+    static constexpr int kDx[3] = {34, 40, 46};
+    static constexpr int kDy[3] = {19, 5, 19};
+    const int left = next.photoPlace.left + kDx[off / 2];
+    const int top = next.photoPlace.top + kDy[off / 2];
+    next.photoPlace = Rect{left, top, left + 70, top + 82};
+  }
+  next.alphaMask = ReadPuppetFlag(m, 45500) ? 1 : 0;
+
+  current = std::move(next);
+  return false;
+}
+
+void TfrmPlayers::UnloadPlayerPlugin(Seat seat) {
+  PuppetRecord& record = GetPuppet(seat);
+  record.speechActive = 0;
+  record.library.reset();
+  record.voiceLibrary.reset();
+}
+
+bool TfrmPlayers::VerifyPlayerPlugin(std::string& name, const char* fallback, bool foldersAllowed) {
+  const std::vector<std::string> files = reviva::ListPlayerFiles(folder_);
+  if (IsHFPuppet(name)) {
+    if (foldersAllowed) {
+      const std::string found = reviva::FindPictureCharacterFolder(folder_, name);
+      if (!found.empty()) {
+        name = found;
+        return true;
+      }
+    }
+  } else {
+    const std::string listed = reviva::FindListedName(files, name);
+    if (!listed.empty()) {
+      name = listed;
+      return true;
+    }
+  }
+  if (fallback != nullptr) {
+    name = fallback;
+    return VerifyPlayerPlugin(name, nullptr, false);
+  }
+  if (!files.empty()) {
+    name = files.front();
+    return true;
+  }
+  Tell(PlayerPluginNotFoundText(name));
+  return false;
+}
+
+std::string TfrmPlayers::GetPlayerName(Seat seat, int style) {
+  if (gGameMode == kModeNetwork) return std::string();
+  if (gGameState == kStateIdle) return "---";
+  if (seat == 1) return "You";
+  if (seat < 2 || seat > 4) return std::string();
+  const PuppetRecord& record = GetPuppet(seat);
+  return style == 1 ? record.shortName : record.displayName;
+}
+
+void TfrmPlayers::SetPose(Seat seat, int16_t pose) {
+  if (seat >= 2 && seat <= 4 && pose >= 0 && pose <= 2) GetPuppet(seat).poseLayer = uint8_t(pose);
+}
+
+void TfrmPlayers::ResetToIdle() {
+  for (auto& record : records_) {
+    record.poseLayer = 0;
+    record.gestureLayer = 0;
+    record.mouthLayer = 0;
+    record.eyesLayer = 0;
+  }
+}
+
+bool TfrmPlayers::IsSeatActive(Seat /*seat*/) const {
+  if (gGameMode == kModeNetwork) return false;
+  return gGameState != kStateIdle;
+}

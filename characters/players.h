@@ -1,0 +1,70 @@
+#pragma once
+// The hidden form that holds the three opponents' characters (seat 2 Left, 3 Across, 4 Right):
+// loading a player plug-in into a seat's record, checking a chosen name before it is loaded,
+// and the seats' names, genders and poses as the rest of the game asks for them.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "cards.h"
+#include "characters.h"
+#include "puppetrecord.h"
+
+class TfrmPlayers : public Characters {
+ public:
+  // Shows a message to the player (a message box in the game, a recorder in tests).
+  using MessageSink = std::function<void(const std::string& text)>;
+
+  TfrmPlayers();
+
+  // The folder the plug-ins are in: the current directory unless a test says otherwise.
+  void SetFolder(std::string folder) { folder_ = std::move(folder); }
+  const std::string& Folder() const { return folder_; }
+  void SetMessageSink(MessageSink sink) { message_ = std::move(sink); }
+
+  // Seat 2 Left (offset 0), seat 3 Across (2), any other seat Right (4).
+  PuppetRecord& GetPuppet(Seat seat, int* offset = nullptr);
+  const PuppetRecord& GetPuppet(Seat seat, int* offset = nullptr) const;
+
+  // True on failure. The seat keeps its previous character unless the whole plug-in loaded;
+  // the message says which plug-in failed and why.
+  bool LoadPlayerPlugin(Seat seat, const std::string& file);
+  void UnloadPlayerPlugin(Seat seat);
+  // Makes name an installed character: itself, else the fallback, else the first plug-in of
+  // the folder. False when there is none; the message has been shown and the program must end.
+  bool VerifyPlayerPlugin(std::string& name, const char* fallback, bool foldersAllowed);
+
+  // style 0 the name, 1 the short name, 2 the name with the short name.
+  std::string GetPlayerName(Seat seat, int style);
+  std::string GetPlayerName(Seat seat) override { return GetPlayerName(seat, 0); }
+  uint8_t GetPuppetGender(Seat seat) const { return GetPuppet(seat).gender; }
+  const std::string& GetPuppetFile(Seat seat) const { return GetPuppet(seat).fileName; }
+  int16_t GetPose(Seat seat) override { return GetPuppet(seat).poseLayer; }
+  void SetPose(Seat seat, int16_t pose) override;
+  void ResetToIdle() override;
+  bool IsSpeaking(Seat seat) const { return GetPuppet(seat).talking != 0; }
+  bool IsSeatActive(Seat seat) const;
+
+  // "top,left,bottom,right" of string id into a rectangle; the empty one when missing or bad.
+  static Rect ReadPuppetRect(const reviva::res::ResourceModule& module, int32_t id);
+  // String 40000 + id is "1" (any case).
+  static bool ReadPuppetFlag(const reviva::res::ResourceModule& module, int32_t id);
+  // String 30000 + id "r,g,b" into bytes 1, 2 and 3; 0 when missing.
+  static uint32_t ReadPuppetColour(const reviva::res::ResourceModule& module, int32_t id);
+
+  // Every record back to no character (tests).
+  void Reset();
+
+ private:
+  void Tell(const std::string& text) const;
+
+  std::string folder_ = ".";
+  MessageSink message_;
+  PuppetRecord records_[3];
+};
+
+// The instance the main window creates.
+extern TfrmPlayers* frmPlayers;
+
+// "The player plugin "%s" could not be found. ..." for the name.
+std::string PlayerPluginNotFoundText(const std::string& name);

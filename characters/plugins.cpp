@@ -1,0 +1,143 @@
+#include "plugins.h"
+
+#include <filesystem>
+
+#include "playerfiles.h"
+#include "players.h"
+#include "plugnames.h"
+#include "pluginstrings.h"
+#include "random.h"
+#include "resourcemodule.h"
+#include "texts.h"
+
+int32_t gPlugInUpdateDepth = 0;
+TfrmPlugIns* frmPlugIns = nullptr;
+
+namespace {
+
+std::string BlanksToUnderscores(std::string text) {
+  for (char& c : text) {
+    if (c == ' ') c = '_';
+  }
+  return text;
+}
+
+}  // namespace
+
+TfrmPlugIns::TfrmPlugIns(TfrmPlayers& players) : players_(players) {}
+
+void TfrmPlugIns::RefreshPlayerLists() {
+  filePla_ = reviva::ListPlayerFiles(players_.Folder());
+  plaFile_.clear();
+  plaNames_.clear();
+  for (const auto& file : filePla_) {
+    std::string error;
+    const auto module = reviva::res::ResourceModule::Open(
+        (std::filesystem::path(players_.Folder()) / file).string(), &error);
+    if (!module) continue;
+    std::string name;
+    GetPluginString(module.get(), 501, name);
+    if (name.empty()) continue;
+    plaFile_.push_back(file);
+    plaNames_.push_back(name);
+  }
+}
+
+void TfrmPlugIns::SetLocationLists(std::vector<std::string> files, std::vector<std::string> names) {
+  locationFiles_ = std::move(files);
+  locationNames_ = std::move(names);
+}
+
+void TfrmPlugIns::BeginPlugInUpdate() { ++gPlugInUpdateDepth; }
+
+void TfrmPlugIns::EndPlugInUpdate() {
+  if (gPlugInUpdateDepth > 0) --gPlugInUpdateDepth;
+  if (gPlugInUpdateDepth != 0) return;
+  Refresh(host_.updateMenus);
+  Refresh(host_.redrawTable);
+  Refresh(host_.updateScorePad);
+}
+
+void TfrmPlugIns::ChangeLocationPlugIn(const std::string& file) {
+  if (file.empty()) return;
+  if (host_.currentLocationFile && host_.currentLocationFile() == file) return;
+  if (!host_.switchLocation || host_.switchLocation(file)) return;
+  if (gPlugInUpdateDepth > 0) return;
+  Refresh(host_.updateMenus);
+  Refresh(host_.redrawTable);
+}
+
+void TfrmPlugIns::ChangeLocationPlugInByName(const std::string& name) {
+  const std::string built = BlanksToUnderscores("loc" + name + ".dll");
+  std::string file = reviva::FindListedName(locationFiles_, built);
+  if (file.empty()) {
+    for (size_t i = 0; i < locationNames_.size() && i < locationFiles_.size(); ++i) {
+      if (reviva::EqualsIgnoringCase(locationNames_[i], name)) {
+        file = locationFiles_[i];
+        break;
+      }
+    }
+  }
+  ChangeLocationPlugIn(file);
+}
+
+bool TfrmPlugIns::ResolvePuppetPlugIn(std::string& name) {
+  if (IsHFPuppet(name)) {
+    const std::string folder = reviva::FindPictureCharacterFolder(players_.Folder(), name);
+    if (!folder.empty()) {
+      name = folder;
+      return true;
+    }
+  } else {
+    const std::string listed = reviva::FindListedName(filePla_, name);
+    if (!listed.empty()) {
+      name = listed;
+      return true;
+    }
+  }
+  const std::string built = BlanksToUnderscores("pla" + name + ".dll");
+  for (const auto& file : plaFile_) {
+    if (reviva::EqualsIgnoringCase(file, name) || reviva::EqualsIgnoringCase(file, built)) {
+      name = file;
+      return true;
+    }
+  }
+  for (size_t i = 0; i < plaNames_.size() && i < plaFile_.size(); ++i) {
+    if (reviva::EqualsIgnoringCase(plaNames_[i], name)) {
+      name = plaFile_[i];
+      return true;
+    }
+  }
+  if (!plaFile_.empty()) name = plaFile_[size_t(RandomBelow(int32_t(plaFile_.size())))];
+  return false;
+}
+
+bool TfrmPlugIns::ChangePuppetPlugIn(Seat seat, const std::string& name) {
+  std::string file = name;
+  const bool found = ResolvePuppetPlugIn(file);
+  if (found || !plaFile_.empty()) SetSeatPuppet(seat, file);
+  return found;
+}
+
+bool TfrmPlugIns::SetSeatPuppet(Seat seat, const std::string& file) {
+  if (players_.GetPuppetFile(seat) == file) return false;
+  // The old character stays in place until the new one has loaded whole.
+  const bool failed = players_.LoadPlayerPlugin(seat, file);
+  if (gPlugInUpdateDepth <= 0) {
+    Refresh(host_.composeTableBackground);
+    Refresh(host_.redrawTable);
+    Refresh(host_.updateScorePad);
+  }
+  return failed;
+}
+
+void TfrmPlugIns::CheckOpponentPlugins(bool keepPictureCharacters) {
+  BeginPlugInUpdate();
+  for (Seat seat = 2; seat <= 4; ++seat) {
+    std::string file = players_.GetPuppetFile(seat);
+    if ((IsHFPuppet(file) && !keepPictureCharacters) || file.find("plaUmbrix.dll") != std::string::npos)
+      file = "???";
+    ChangePuppetPlugIn(seat, file);
+  }
+  EndPlugInUpdate();
+}

@@ -1,0 +1,32 @@
+#include "characters.h"
+
+namespace {
+Characters gDefaultCharacters;
+Characters* gInstalledCharacters = nullptr;
+}  // namespace
+
+std::string Characters::GetPlayerName(Seat seat) {
+  switch (seat) {
+    case 1:
+      return "You";
+    case 2:
+      return "Left";
+    case 3:
+      return "Across";
+    case 4:
+      return "Right";
+    default:
+      return "";
+  }
+}
+
+Characters& GetCharacters() { return gInstalledCharacters ? *gInstalledCharacters : gDefaultCharacters; }
+
+void SetCharacters(Characters* characters) { gInstalledCharacters = characters; }
+
+void ReturnOpponentPoses() {
+  Characters& characters = GetCharacters();
+  for (Seat seat = 2; seat <= 4; ++seat) {
+    if (characters.GetPose(seat) != 0) characters.SetPose(seat, 0);
+  }
+}

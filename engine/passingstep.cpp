@@ -1,0 +1,230 @@
+#include "passingstep.h"
+
+#include <string>
+
+#include "characters.h"
+#include "computerplayers.h"
+#include "gamestate.h"
+#include "networkseat.h"
+#include "pacing.h"
+#include "sequencer.h"
+#include "soundeffects.h"
+#include "tableview.h"
+#include "trickplay.h"
+#include "undo.h"
+
+namespace {
+
+struct PassOrder {
+  Seat first, second, third;  // the seat that passes to seat 1 first
+  Seat from1, to1;            // the two passes between computer seats
+  Seat from2, to2;
+};
+
+const PassOrder* OrderFor(uint8_t direction) {
+  static const PassOrder kOrders[3] = {
+      {4, 2, 3, 2, 3, 3, 4},  // left
+      {3, 2, 4, 4, 2, 2, 4},  // across
+      {2, 3, 4, 3, 2, 4, 3},  // right
+  };
+  return direction < 3 ? &kOrders[direction] : nullptr;
+}
+
+int16_t ChosenCount() { return CountPassSetCards(gPassSet); }
+
+}  // namespace
+
+Seat PassTarget(uint8_t direction) {
+  switch (direction) {
+    case kPassLeft:
+      return 2;
+    case kPassAcross:
+      return 3;
+    case kPassRight:
+      return 4;
+    default:
+      return 0;
+  }
+}
+
+Seat PassSource(uint8_t direction) {
+  switch (direction) {
+    case kPassLeft:
+      return 4;
+    case kPassAcross:
+      return 3;
+    case kPassRight:
+      return 2;
+    default:
+      return 0;
+  }
+}
+
+bool PassingStep(const GameInput& input) {
+  if (gGameMode != kModeSolo) return GetNetworkSeat().NetworkPassingStep(input);
+  switch (gMain.PlayStep) {
+    case kPassChoosing:
+      return SoloPassClickStep(input);
+    case kPassReceivedShown:
+      return TakeSoloReceivedCards(input);
+    case kPassStartPlay:
+      StartTrickPlay();
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool HandlePassClick(const GameInput& input, bool* confirmed) {
+  *confirmed = false;
+  bool used = false;
+  TableView& view = GetTableView();
+  if (input.IsLeftPress() && ChosenCount() > 0) {
+    for (int16_t place = 0; place < 3; ++place) {
+      if (gPassSet[place] != kNoCard && InRect(input.x, input.y, view.GetPassedCardRect(place))) {
+        used = true;
+        UnchoosePassCard(place);
+        break;
+      }
+    }
+  }
+  if (input.IsLeftPress() && ChosenCount() < 3) {
+    for (int16_t slot = 0; slot < kHandSlots; ++slot) {
+      if (gHands[1][slot] != kNoCard && InRect(input.x, input.y, view.GetHandSlotRect(slot))) {
+        used = true;
+        ChoosePassCard(slot);
+        break;
+      }
+    }
+  }
+  if (ChosenCount() == 3) {
+    if (input.IsLeftPress() && InRect(input.x, input.y, view.GetPassArrowRect())) {
+      used = true;
+      *confirmed = view.TrackPassArrowPress();
+    } else if (input.IsKey() && (input.key == 13 || input.key == 'P')) {
+      // Only a key confirms: a press elsewhere on the table is no Enter.
+      *confirmed = true;
+      view.ShowPassArrow(3, 3);
+      view.ShowPassArrow(2, 3);
+    }
+  }
+  return used;
+}
+
+void ChoosePassCard(int16_t slot) {
+  if (slot < 0 || slot >= kHandSlots || gHands[1][slot] == kNoCard) return;
+  int16_t place = 0;
+  while (place < 3 && gPassSet[place] != kNoCard) ++place;
+  if (place >= 3) return;
+  gPassSet[place] = gHands[1][slot];
+  gHands[1][slot] = kNoCard;
+  TableView& view = GetTableView();
+  view.ShowPassedCard(place, gPassSet[place]);
+  view.EraseHandSlot(slot);
+  if (place == 2) view.ShowPassArrow(2, 3);
+  GetSoundEffects().PlaySoundEffectSlot0(kSoundCardPlayed);
+  GetPacing().WaitTicks(gGameDelay + 6);
+}
+
+void UnchoosePassCard(int16_t place) {
+  if (place < 0 || place >= 3 || gPassSet[place] == kNoCard) return;
+  const Card card = gPassSet[place];
+  const int16_t slot = FindCardSlot(gMain.PendingHand, card);
+  // A card that is not in the dealt hand (or whose slot is taken) cannot go back.
+  if (slot < 0 || slot >= kHandSlots || gMain.PendingHand[slot] != card || gHands[1][slot] != kNoCard) return;
+  gPassSet[place] = kNoCard;
+  gHands[1][slot] = card;
+  TableView& view = GetTableView();
+  view.ErasePassedCard(place);
+  view.ShowHandSlot(card, slot);
+  if (view.GetPassArrowState() != 1) view.ShowPassArrow(1, 3);
+  GetSoundEffects().PlaySoundEffectSlot0(kSoundCardPlayed);
+  GetPacing().WaitTicks(gGameDelay + 6);
+}
+
+bool SoloPassClickStep(const GameInput& input) {
+  bool confirmed = false;
+  const bool used = HandlePassClick(input, &confirmed);
+  if (confirmed) {
+    GetSoundEffects().PlayLocationSound(0);
+    ExchangeSoloPasses();
+  }
+  return used;
+}
+
+void ExchangeSoloPasses() {
+  const PassOrder* order = OrderFor(gPassDirection);
+  if (order == nullptr) return;
+  TableView& view = GetTableView();
+  view.HidePassArrow();
+
+  ComputerPlayers& players = GetComputerPlayers();
+  PassSet passes[5];
+  for (auto& set : passes) ClearPassSet(set);
+  for (Seat seat : {order->first, order->second, order->third}) players.PassSeat(seat, gHands[seat], passes[seat]);
+  CopyPassSet(passes[order->first], gMain.ReceivedPassSet);
+  AddPassedCards(gHands[order->to1], passes[order->from1]);
+  AddPassedCards(gHands[order->to2], passes[order->from2]);
+
+  view.DealPassedCards(gMain.ReceivedPassSet, 3);
+  view.EraseStatusText();
+  view.ShowTableMessage(GetCharacters().GetPlayerName(order->first) + "'s passed cards. Click anywhere to continue.");
+  gMain.PlayStep = kPassReceivedShown;
+}
+
+bool TakeSoloReceivedCards(const GameInput& input) {
+  if (!input.IsLeftPress()) return false;
+  TableView& view = GetTableView();
+  view.EraseStatusText();
+  view.ErasePassedCards(3);
+  AddPassedCards(gHands[1], gMain.ReceivedPassSet);
+  ClearPassSet(gMain.ReceivedPassSet);
+  const Seat target = PassTarget(gPassDirection);
+  if (target != 0) AddPassedCards(gHands[target], gPassSet);
+  ClearPassSet(gPassSet);
+  GetSequencer().ClearHandSlots();
+  GetSequencer().StartDealAnimation(false);
+  gMain.PlayStep = kPassStartPlay;
+  return true;
+}
+
+void StartTrickPlay() {
+  gTrickLeader = GetFirstLeader();
+  gSeatToPlay = gTrickLeader;
+  OpenUndoLevel();
+  SetTurnPrompt(true);
+  GetTableView().ShowScoreBoardImage();
+  gGameState = kStateTrickPlay;
+  gMain.PlayStep = 0;
+}
+
+void UpdatePassArrowHover(const GameInput& input) {
+  TableView& view = GetTableView();
+  const uint8_t state = view.GetPassArrowState();
+  if (state == 0 || ChosenCount() != 3) return;
+  const Rect client = view.GetClientRect();
+  const Rect window{0, 0, client.right - client.left, client.bottom - client.top};
+  const uint8_t wanted =
+      (InRect(input.x, input.y, window) && InRect(input.x, input.y, view.GetPassArrowRect())) ? 3 : 2;
+  if (wanted != state) view.ShowPassArrow(wanted, 3);
+}
+
+void ShowReceivedPassedCardsNet(const PassSet cards) {
+  gMain.ReceivedCardsShown = 1;
+  CopyPassSet(cards, gPassSet);
+  GetTableView().DealPassedCards(gPassSet, 3);
+  const Seat source = PassSource(gPassDirection);
+  const std::string name = source != 0 ? GetCharacters().GetPlayerName(source) : std::string();
+  GetNetworkSeat().ShowNetworkStatus(name + "'s passed cards. Click anywhere to continue.");
+}
+
+void TakeReceivedPassedCardsNet() {
+  TableView& view = GetTableView();
+  view.ErasePassedCards(3);
+  AddPassedCards(gHands[1], gPassSet);
+  ClearPassSet(gPassSet);
+  GetSequencer().ClearHandSlots();
+  GetSequencer().StartDealAnimation(false);
+  GetNetworkSeat().ShowNetworkStatus("Waiting for everyone to finish passing.");
+  GetNetworkSeat().SendDonePassing();
+}

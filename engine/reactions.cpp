@@ -1,0 +1,10 @@
+#include "reactions.h"
+
+namespace {
+Reactions gDefaultReactions;
+Reactions* gInstalledReactions = nullptr;
+}  // namespace
+
+Reactions& GetReactions() { return gInstalledReactions ? *gInstalledReactions : gDefaultReactions; }
+
+void SetReactions(Reactions* instance) { gInstalledReactions = instance; }

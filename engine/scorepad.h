@@ -1,0 +1,30 @@
+#pragma once
+// The Score Pad as the game tells it of every count and line. The base class keeps nothing.
+#include <cstdint>
+
+#include "cards.h"
+
+class ScorePad {
+ public:
+  virtual ~ScorePad() = default;
+
+  virtual void SetScorePadHandPoints(Seat /*seat*/, int16_t /*points*/) {}
+  virtual void SetScorePadTotal(Seat /*seat*/, int16_t /*total*/) {}
+  virtual void SetScorePadShootCount(Seat /*seat*/, int16_t /*count*/) {}
+  virtual void SetScorePadMoonAttempts(Seat /*seat*/, int16_t /*count*/) {}
+  virtual void SetScorePadQueenCount(Seat /*seat*/, int16_t /*count*/) {}
+  virtual void SetScorePadJackCount(Seat /*seat*/, int16_t /*count*/) {}
+  virtual void UpdateScorePad() {}
+
+  // The history.
+  virtual bool IsHistoryEmpty() { return true; }
+  virtual void ClearHistory() {}
+  virtual void AddGameSeparator() {}
+  virtual void AddHandSeparator() {}
+  // Seats 1-4 (index 0 unused).
+  virtual void AddScoreLine(const int16_t /*values*/[5]) {}
+};
+
+ScorePad& GetScorePad();
+// nullptr puts the default back.
+void SetScorePad(ScorePad* pad);

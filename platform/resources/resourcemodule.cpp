@@ -1,0 +1,214 @@
+#include "resourcemodule.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <tuple>
+
+#include "byteview.h"
+#include "codepage1252.h"
+#include "peimage.h"
+#include "resourcedirectory.h"
+
+namespace reviva::res {
+namespace {
+
+// Resource modules are small; anything past this is not one of ours.
+constexpr uintmax_t kMaxModuleSize = uintmax_t{256} << 20;
+constexpr uint16_t kLanguageNeutral = 0;
+constexpr uint16_t kLanguageEnglishUs = 0x409;
+constexpr uint32_t kStringsPerBlock = 16;
+
+std::u16string UpperAscii(std::u16string_view s) {
+  std::u16string out(s);
+  for (char16_t& c : out) {
+    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
+  }
+  return out;
+}
+
+int LanguageRank(uint16_t language) {
+  if (language == kLanguageNeutral) return 0;
+  if (language == kLanguageEnglishUs) return 1;
+  return 2;
+}
+
+// Type name (upper case, empty for a numbered type), type id, resource id.
+using Key = std::tuple<std::u16string, uint16_t, uint16_t>;
+
+Key MakeKey(uint16_t type, uint16_t id) { return {std::u16string(), type, id}; }
+Key MakeKey(std::u16string_view typeName, uint16_t id) { return {UpperAscii(typeName), 0, id}; }
+
+}  // namespace
+
+struct ResourceModule::Impl {
+  std::string path;
+  std::vector<uint8_t> image;
+  struct Choice {
+    size_t offset = 0;
+    size_t size = 0;
+    int rank = 3;
+  };
+  std::map<Key, Choice> index;
+
+  bool Load(std::string* error) {
+    const ByteView file(image.data(), image.size());
+    PeImage pe;
+    if (!pe.Parse(file, error)) return false;
+    std::vector<ResourceEntry> entries;
+    if (!ReadResourceDirectory(file, pe, &entries, error)) return false;
+    for (const ResourceEntry& e : entries) {
+      if (e.name.IsNamed()) continue;  // the game asks for numbers only
+      const Key key =
+          e.type.IsNamed() ? MakeKey(e.type.name, e.name.id) : MakeKey(e.type.id, e.name.id);
+      Choice& c = index[key];
+      const int rank = LanguageRank(e.language);
+      if (rank < c.rank) c = Choice{e.offset, e.size, rank};
+    }
+    return true;
+  }
+
+  const Choice* Find(const Key& key) const {
+    const auto it = index.find(key);
+    return it == index.end() ? nullptr : &it->second;
+  }
+
+  std::optional<std::vector<uint8_t>> Bytes(const Key& key) const {
+    const Choice* c = Find(key);
+    if (!c) return std::nullopt;
+    return std::vector<uint8_t>(image.begin() + c->offset, image.begin() + c->offset + c->size);
+  }
+
+  std::vector<uint32_t> Ids(const std::u16string& name, uint16_t type) const {
+    std::vector<uint32_t> ids;
+    for (auto it = index.lower_bound(Key{name, type, 0});
+         it != index.end() && std::get<0>(it->first) == name && std::get<1>(it->first) == type;
+         ++it)
+      ids.push_back(std::get<2>(it->first));
+    return ids;
+  }
+};
+
+ResourceModule::ResourceModule(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+ResourceModule::~ResourceModule() = default;
+
+std::unique_ptr<ResourceModule> ResourceModule::Open(const std::string& path, std::string* error) {
+  std::error_code ec;
+  const uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec) {
+    if (error) *error = "cannot read " + path + ": " + ec.message();
+    return nullptr;
+  }
+  if (size > kMaxModuleSize) {
+    if (error) *error = path + " is too large for a resource module";
+    return nullptr;
+  }
+  std::ifstream in(path, std::ios::binary);
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
+    if (error) *error = "cannot read " + path;
+    return nullptr;
+  }
+  std::string why;
+  auto module = FromMemory(std::move(bytes), &why);
+  if (!module) {
+    if (error) *error = path + ": " + why;
+    return nullptr;
+  }
+  module->impl_->path = path;
+  return module;
+}
+
+std::unique_ptr<ResourceModule> ResourceModule::FromMemory(std::vector<uint8_t> image,
+                                                           std::string* error) {
+  auto impl = std::make_unique<Impl>();
+  impl->image = std::move(image);
+  if (!impl->Load(error)) return nullptr;
+  return std::unique_ptr<ResourceModule>(new ResourceModule(std::move(impl)));
+}
+
+std::unique_ptr<ResourceModule> ResourceModule::Empty() {
+  return std::unique_ptr<ResourceModule>(new ResourceModule(std::make_unique<Impl>()));
+}
+
+std::optional<std::u16string> ResourceModule::StringW(uint32_t id) const {
+  if (id > 0xFFFF) return std::nullopt;
+  const auto* block =
+      impl_->Find(MakeKey(kTypeString, static_cast<uint16_t>(id / kStringsPerBlock + 1)));
+  if (!block) return std::nullopt;
+  const ByteView data(impl_->image.data() + block->offset, block->size);
+  size_t at = 0;
+  for (uint32_t i = 0;; ++i) {
+    uint16_t length = 0;
+    if (!data.U16(at, &length) || !data.Has(at + 2, size_t{length} * 2)) return std::nullopt;
+    if (i == id % kStringsPerBlock) {
+      if (length == 0) return std::nullopt;
+      std::u16string text(length, u'\0');
+      for (uint16_t k = 0; k < length; ++k) {
+        uint16_t c = 0;
+        data.U16(at + 2 + 2 * size_t{k}, &c);
+        text[k] = static_cast<char16_t>(c);
+      }
+      return text;
+    }
+    at += 2 + size_t{length} * 2;
+  }
+}
+
+std::optional<std::string> ResourceModule::String(uint32_t id) const {
+  auto text = StringW(id);
+  if (!text) return std::nullopt;
+  return Utf16ToWindows1252(*text);
+}
+
+std::optional<Dib> ResourceModule::Bitmap(uint32_t id, std::string* error) const {
+  if (id > 0xFFFF) return std::nullopt;
+  const auto* c = impl_->Find(MakeKey(kTypeBitmap, static_cast<uint16_t>(id)));
+  if (!c) {
+    if (error) *error = "no bitmap " + std::to_string(id);
+    return std::nullopt;
+  }
+  return DecodePackedDib(impl_->image.data() + c->offset, c->size, error);
+}
+
+std::optional<std::vector<uint8_t>> ResourceModule::Wave(uint32_t id) const {
+  return Raw(kTypeWave, id);
+}
+
+std::optional<std::vector<uint8_t>> ResourceModule::RcData(uint32_t id) const {
+  return Raw(kTypeRcData, id);
+}
+
+std::optional<std::vector<uint8_t>> ResourceModule::Raw(uint16_t type, uint32_t id) const {
+  if (id > 0xFFFF) return std::nullopt;
+  return impl_->Bytes(MakeKey(type, static_cast<uint16_t>(id)));
+}
+
+std::optional<std::vector<uint8_t>> ResourceModule::Raw(std::u16string_view typeName,
+                                                        uint32_t id) const {
+  if (id > 0xFFFF || typeName.empty()) return std::nullopt;
+  return impl_->Bytes(MakeKey(typeName, static_cast<uint16_t>(id)));
+}
+
+bool ResourceModule::Contains(uint16_t type, uint32_t id) const {
+  return id <= 0xFFFF && impl_->Find(MakeKey(type, static_cast<uint16_t>(id))) != nullptr;
+}
+
+bool ResourceModule::Contains(std::u16string_view typeName, uint32_t id) const {
+  return id <= 0xFFFF && !typeName.empty() &&
+         impl_->Find(MakeKey(typeName, static_cast<uint16_t>(id))) != nullptr;
+}
+
+std::vector<uint32_t> ResourceModule::Ids(uint16_t type) const {
+  return impl_->Ids(std::u16string(), type);
+}
+
+std::vector<uint32_t> ResourceModule::Ids(std::u16string_view typeName) const {
+  if (typeName.empty()) return {};
+  return impl_->Ids(UpperAscii(typeName), 0);
+}
+
+const std::string& ResourceModule::Path() const { return impl_->path; }
+
+}  // namespace reviva::res

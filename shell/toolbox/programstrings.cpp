@@ -1,0 +1,16 @@
+#include "programstrings.h"
+
+#include "programresources.h"
+#include "resourcemodule.h"
+
+namespace reviva {
+
+StringLookup ProgramStrings() {
+  return [](uint32_t id) { return ProgramResources().String(id); };
+}
+
+StringLookup ModuleStrings(const res::ResourceModule& module) {
+  return [&module](uint32_t id) { return module.String(id); };
+}
+
+}  // namespace reviva

@@ -1,0 +1,92 @@
+#pragma once
+// A small table for the computer players' tests: hands from card lists, tricks, scripted draws.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <initializer_list>
+#include <vector>
+
+#include "aistate.h"
+#include "cards.h"
+#include "gamestate.h"
+#include "random.h"
+#include "thoughts.h"
+
+// Feeds RandomRange and Chance the given draws; counts them, and fails a test that draws more.
+class ScriptedDraws {
+ public:
+  ScriptedDraws(std::initializer_list<int32_t> values = {}) : ScriptedDraws(std::vector<int32_t>(values)) {}
+  explicit ScriptedDraws(const std::vector<int32_t>& values) : values_(values.begin(), values.end()) {
+    reviva::SetRandomSource([this] {
+      ++drawn_;
+      if (values_.empty()) {
+        ADD_FAILURE() << "more random draws than scripted";
+        return 0;
+      }
+      const int32_t v = values_.front();
+      values_.pop_front();
+      return v;
+    });
+  }
+  ~ScriptedDraws() { reviva::SetRandomSource({}); }
+  ScriptedDraws(const ScriptedDraws&) = delete;
+  ScriptedDraws& operator=(const ScriptedDraws&) = delete;
+
+  int Drawn() const { return drawn_; }
+  size_t Left() const { return values_.size(); }
+
+ private:
+  std::deque<int32_t> values_;
+  int drawn_ = 0;
+};
+
+// Fresh game and computer-player state, default rules, trick play, nothing on the table.
+class AiTable : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetGameState();
+    ResetAiState();
+    reviva::SetRandomSource({});
+    gGameMode = kModeSolo;
+    gGameState = kStateTrickPlay;
+    for (auto& hand : gHands) ClearHand(hand);
+    for (auto& trick : gTricks) ClearTrick(trick);
+  }
+  void TearDown() override {
+    reviva::SetRandomSource({});
+    SetThoughtPhrases({});
+  }
+
+  // The seat's hand: the cards sorted into the top slots, empty slots first (as dealt hands
+  // hold them after play), or packed from slot 0 when `fromZero`.
+  static void SetHand(int seat, std::initializer_list<int> cards) { SetHand(seat, std::vector<int>(cards)); }
+  static void SetHand(int seat, std::vector<int> sorted) {
+    std::sort(sorted.begin(), sorted.end());
+    ClearHand(gHands[seat]);
+    const int first = kHandSlots - int(sorted.size());
+    for (size_t i = 0; i < sorted.size(); ++i) gHands[seat][first + int(i)] = uint8_t(sorted[i]);
+  }
+  // Completed or current trick row t: cards of seats 1-4, -1 for none.
+  static void SetTrick(int t, int s1, int s2, int s3, int s4) {
+    const int cards[5] = {-1, s1, s2, s3, s4};
+    for (int seat = 1; seat <= 4; ++seat) gTricks[t][seat] = cards[seat] < 0 ? kNoCard : uint8_t(cards[seat]);
+  }
+  // Trick play at trick t with leader and seat to play.
+  static void At(int trick, int leader, int toPlay) {
+    gTrickNumber = int16_t(trick);
+    gTrickLeader = Seat(leader);
+    gSeatToPlay = Seat(toPlay);
+  }
+  static int CardAt(int seat, int slot) { return slot < 0 ? -1 : gHands[seat][slot]; }
+  static std::vector<int> Candidates() {
+    std::vector<int> out;
+    for (uint8_t c : fgPossibleCards)
+      if (c != kNoCard) out.push_back(c);
+    return out;
+  }
+  static void Skill(int seat, int skill, int style = 2) {
+    gOpponents.skill[seat] = uint8_t(skill);
+    gOpponents.style[seat] = uint8_t(style);
+  }
+};

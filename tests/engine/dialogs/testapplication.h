@@ -1,0 +1,3 @@
+#pragma once
+// The one QApplication the dialog tests need (offscreen).
+void EnsureTestApplication();

@@ -1,0 +1,199 @@
+#pragma once
+// Recording fakes of the engine's views, and a fixture that installs them on fresh state.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "characters.h"
+#include "computerplayers.h"
+#include "gameflow.h"
+#include "gamestate.h"
+#include "networkseat.h"
+#include "pacing.h"
+#include "random.h"
+#include "reactions.h"
+#include "scorepad.h"
+#include "sequencer.h"
+#include "shellprompts.h"
+#include "soundeffects.h"
+#include "tableview.h"
+
+using CallLog = std::vector<std::string>;
+
+// Hand slot i at x 20i..20i+19, y 400..480; pass place p at x 20p.., y 200..280; arrow 300..350.
+inline Rect HandSlotRectFor(int16_t slot) { return Rect{slot * 20, 400, slot * 20 + 19, 480}; }
+inline Rect PassPlaceRectFor(int16_t place) { return Rect{place * 20, 200, place * 20 + 19, 280}; }
+inline Rect PassArrowRectFor() { return Rect{300, 300, 350, 350}; }
+inline GameInput PressOnSlot(int16_t slot) { return GameInput::LeftPress(slot * 20 + 5, 440); }
+inline GameInput PressOnPlace(int16_t place) { return GameInput::LeftPress(place * 20 + 5, 240); }
+inline GameInput PressOnArrow() { return GameInput::LeftPress(320, 320); }
+inline GameInput PressOnNothing() { return GameInput::LeftPress(600, 10); }
+
+class RecordingTable : public TableView {
+ public:
+  explicit RecordingTable(CallLog& log) : log_(log) {}
+  void EraseHandSlot(int16_t slot) override { Log("EraseHandSlot " + std::to_string(slot)); }
+  void ShowHandSlot(Card card, int16_t slot) override {
+    Log("ShowHandSlot " + std::to_string(card) + " " + std::to_string(slot));
+  }
+  void OutlineHandSlot(int16_t slot) override { Log("OutlineHandSlot " + std::to_string(slot)); }
+  void RemoveHandSlotOutline(int16_t slot) override { Log("RemoveHandSlotOutline " + std::to_string(slot)); }
+  void ShowTrickCard(Seat seat, Card card) override {
+    Log("ShowTrickCard " + std::to_string(seat) + " " + std::to_string(card));
+  }
+  void EraseTrickCards() override { Log("EraseTrickCards"); }
+  void ShowPassedCard(int16_t place, Card card) override {
+    Log("ShowPassedCard " + std::to_string(place) + " " + std::to_string(card));
+  }
+  void DealPassedCards(const PassSet cards, int16_t count) override {
+    std::string text = "DealPassedCards";
+    for (int i = 0; i < count; ++i) text += " " + std::to_string(cards[i]);
+    Log(text);
+  }
+  void ShowPassArrow(uint8_t state, uint8_t direction) override {
+    arrowState = state;
+    Log("ShowPassArrow " + std::to_string(state) + " " + std::to_string(direction));
+  }
+  void HidePassArrow() override {
+    arrowState = 0;
+    Log("HidePassArrow");
+  }
+  uint8_t GetPassArrowState() override { return arrowState; }
+  bool TrackPassArrowPress() override { return releasedOnArrow; }
+  void UpdateStatusText(const std::string& text) override { Log("Status " + text); }
+  void ShowTableMessage(const std::string& text) override {
+    lastMessage = text;
+    Log("Message " + text);
+  }
+  void SetWaitCursor(bool waiting) override {
+    waitCursor = waiting;
+    Log(waiting ? "WaitCursor on" : "WaitCursor off");
+  }
+  Rect GetHandSlotRect(int16_t slot) override { return HandSlotRectFor(slot); }
+  Rect GetPassedCardRect(int16_t place) override { return PassPlaceRectFor(place); }
+  Rect GetPassArrowRect() override { return PassArrowRectFor(); }
+
+  uint8_t arrowState = 0;
+  bool releasedOnArrow = true;
+  bool waitCursor = false;
+  std::string lastMessage;
+
+ private:
+  void Log(const std::string& text) { log_.push_back(text); }
+  CallLog& log_;
+};
+
+// Runs no sequence, but remembers which were started; can be told to stay busy.
+class RecordingSequencer : public Sequencer {
+ public:
+  explicit RecordingSequencer(CallLog& log) : log_(log) {}
+  bool SequencesIdle() override { return !busy; }
+  bool IsAnimating() override { return busy; }
+  void StartDealAnimation(bool withShuffle) override { log_.push_back(withShuffle ? "Deal shuffle" : "Deal"); }
+  void StartScoreTally(const int16_t*, const int16_t*) override { log_.push_back("ScoreTally"); }
+  void StartMascotPopup(int32_t ticks) override { log_.push_back("Mascot " + std::to_string(ticks)); }
+  void StartGameOver(bool won, int16_t best) override {
+    log_.push_back("GameOver " + std::to_string(won) + " " + std::to_string(best));
+  }
+  bool busy = false;
+
+ private:
+  CallLog& log_;
+};
+
+class RecordingSound : public SoundEffects {
+ public:
+  explicit RecordingSound(CallLog& log) : log_(log) {}
+  void PlaySoundEffect(int32_t id) override { log_.push_back("Sound " + std::to_string(id)); }
+  void PlayLocationSound(int16_t index) override { log_.push_back("LocationSound " + std::to_string(index)); }
+
+ private:
+  CallLog& log_;
+};
+
+class RecordingPrompts : public ShellPrompts {
+ public:
+  explicit RecordingPrompts(CallLog& log) : log_(log) {}
+  int32_t AskShootMoonChoice() override {
+    log_.push_back("MoonDialog");
+    return moonAnswer;
+  }
+  int32_t ShowStatistics(const std::string& text) override {
+    log_.push_back("Statistics " + text);
+    return statisticsResult;
+  }
+  int32_t moonAnswer = 1;
+  int32_t statisticsResult = 1;
+
+ private:
+  CallLog& log_;
+};
+
+class RecordingScorePad : public ScorePad {
+ public:
+  void AddScoreLine(const int16_t values[5]) override {
+    lines.push_back({values[1], values[2], values[3], values[4]});
+  }
+  std::vector<std::vector<int16_t>> lines;
+};
+
+// A network table with settable ratings.
+class FakeNetwork : public NetworkSeat {
+ public:
+  int32_t GetLocalRating() override { return mine; }
+  std::vector<int32_t> GetOtherRatings() override { return others; }
+  void SetLocalRating(int32_t points) override { mine = points; }
+  int16_t CountHumanNetPlayers() override { return humans; }
+  int32_t mine = 1600;
+  std::vector<int32_t> others;
+  int16_t humans = 2;
+};
+
+class EngineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetGameState();
+    ResetGameFlow();
+    reviva::SeedRandomWith(12345);
+    SetTableView(&table);
+    SetSequencer(&sequencer);
+    SetSoundEffects(&sound);
+    SetShellPrompts(&prompts);
+    SetScorePad(&pad);
+  }
+  void TearDown() override {
+    SetTableView(nullptr);
+    SetSequencer(nullptr);
+    SetSoundEffects(nullptr);
+    SetShellPrompts(nullptr);
+    SetScorePad(nullptr);
+    SetNetworkSeat(nullptr);
+    SetComputerPlayers(nullptr);
+    SetPacing(nullptr);
+    reviva::SetRandomSource({});
+    ResetGameState();
+    ResetGameFlow();
+  }
+  bool Logged(const std::string& entry) const {
+    for (const auto& line : log) {
+      if (line == entry) return true;
+    }
+    return false;
+  }
+
+  CallLog log;
+  RecordingTable table{log};
+  RecordingSequencer sequencer{log};
+  RecordingSound sound{log};
+  RecordingPrompts prompts{log};
+  RecordingScorePad pad;
+};
+
+// Fills a hand from a list of cards (the rest empty), sorted.
+inline void SetHand(Hand hand, std::initializer_list<int> cards) {
+  ClearHand(hand);
+  int slot = 0;
+  for (int card : cards) hand[slot++] = uint8_t(card);
+  SortHand(hand);
+}

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr Seat kPileOrder[4] = {1, 4, 2, 3};
-constexpr int32_t kSoundCardDealt = 9129;
 
 bool IsSeat(Seat seat) { return seat >= 1 && seat <= 4; }
 
@@ -185,7 +184,7 @@ void TableCards::DealPassedCards(const Card* cards, int16_t count, uint8_t withS
     const Rect r = location_.Layout().GetPassedCardRect(i);
     BlitSpriteToScreen(cards[i], r.left, r.top);
     if (withSound) {
-      GetSoundEffects().PlaySoundEffectSlot0(kSoundCardDealt);
+      GetSoundEffects().PlaySoundEffectSlot0(kSoundCardPlayed);
       GetPacing().WaitTicks(5 * gGameDelay);
     }
   }

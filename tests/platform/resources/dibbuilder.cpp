@@ -14,40 +14,40 @@ void Put32(std::vector<uint8_t>& out, uint32_t v) {
 
 }  // namespace
 
-std::vector<uint8_t> PackDib(const DibSpec& spec) {
+std::vector<uint8_t> PackDib(const DibLayout& layout) {
   std::vector<uint8_t> out;
-  if (spec.headerSize == 12) {
+  if (layout.headerSize == 12) {
     Put32(out, 12);
-    Put16(out, static_cast<uint32_t>(spec.width));
-    Put16(out, static_cast<uint32_t>(spec.height));
+    Put16(out, static_cast<uint32_t>(layout.width));
+    Put16(out, static_cast<uint32_t>(layout.height));
     Put16(out, 1);
-    Put16(out, spec.bitCount);
-    for (uint32_t c : spec.palette) {
+    Put16(out, layout.bitCount);
+    for (uint32_t c : layout.palette) {
       out.push_back(static_cast<uint8_t>(c));
       out.push_back(static_cast<uint8_t>(c >> 8));
       out.push_back(static_cast<uint8_t>(c >> 16));
     }
   } else {
-    Put32(out, spec.headerSize);
-    Put32(out, static_cast<uint32_t>(spec.width));
-    Put32(out, static_cast<uint32_t>(spec.height));
+    Put32(out, layout.headerSize);
+    Put32(out, static_cast<uint32_t>(layout.width));
+    Put32(out, static_cast<uint32_t>(layout.height));
     Put16(out, 1);
-    Put16(out, spec.bitCount);
-    Put32(out, spec.compression);
-    Put32(out, static_cast<uint32_t>(spec.bits.size()));
+    Put16(out, layout.bitCount);
+    Put32(out, layout.compression);
+    Put32(out, static_cast<uint32_t>(layout.bits.size()));
     Put32(out, 2835);
     Put32(out, 2835);
-    Put32(out, spec.colorsUsed);
+    Put32(out, layout.colorsUsed);
     Put32(out, 0);
-    if (spec.headerSize > 40) {
-      for (uint32_t m : spec.masks) Put32(out, m);
-      out.resize(spec.headerSize, 0);
+    if (layout.headerSize > 40) {
+      for (uint32_t m : layout.masks) Put32(out, m);
+      out.resize(layout.headerSize, 0);
     } else {
-      for (uint32_t m : spec.masks) Put32(out, m);
+      for (uint32_t m : layout.masks) Put32(out, m);
     }
-    for (uint32_t c : spec.palette) Put32(out, c & 0xFFFFFF);
+    for (uint32_t c : layout.palette) Put32(out, c & 0xFFFFFF);
   }
-  out.insert(out.end(), spec.bits.begin(), spec.bits.end());
+  out.insert(out.end(), layout.bits.begin(), layout.bits.end());
   return out;
 }
 

@@ -6,7 +6,7 @@
 
 namespace reviva::res::testing {
 
-struct DibSpec {
+struct DibLayout {
   int32_t width = 0;
   int32_t height = 0;  // as stored: negative for top-down
   uint16_t bitCount = 8;
@@ -18,7 +18,7 @@ struct DibSpec {
   std::vector<uint8_t> bits;
 };
 
-std::vector<uint8_t> PackDib(const DibSpec& spec);
+std::vector<uint8_t> PackDib(const DibLayout& layout);
 // The 14-byte file header in front, as a .bmp file has it.
 std::vector<uint8_t> BitmapFile(const std::vector<uint8_t>& packedDib);
 // Uncompressed rows, padded to four bytes, in file order. value(x, y) with y = 0 the top row is

@@ -13,20 +13,20 @@ constexpr uint32_t kOpaque = 0xFF000000u;
 FixturePicture Indexed(uint16_t id, std::string file, int w, int h, int bpp, bool topDown,
                        uint32_t compression, int colours, std::function<uint8_t(int, int)> index,
                        std::function<uint32_t(int)> colour) {
-  DibSpec spec;
-  spec.width = w;
-  spec.height = topDown ? -h : h;
-  spec.bitCount = static_cast<uint16_t>(bpp);
-  spec.compression = compression;
-  spec.colorsUsed = colours == (1 << bpp) ? 0 : static_cast<uint32_t>(colours);
-  for (int i = 0; i < colours; ++i) spec.palette.push_back(colour(i));
-  spec.bits = compression == 0 ? PackRows(w, h, topDown, bpp,
+  DibLayout layout;
+  layout.width = w;
+  layout.height = topDown ? -h : h;
+  layout.bitCount = static_cast<uint16_t>(bpp);
+  layout.compression = compression;
+  layout.colorsUsed = colours == (1 << bpp) ? 0 : static_cast<uint32_t>(colours);
+  for (int i = 0; i < colours; ++i) layout.palette.push_back(colour(i));
+  layout.bits = compression == 0 ? PackRows(w, h, topDown, bpp,
                                           [&](int x, int y) { return uint32_t{index(x, y)}; })
                                : EncodeRle(w, h, compression == 2, index);
   FixturePicture p;
   p.id = id;
   p.file = std::move(file);
-  p.dib = PackDib(spec);
+  p.dib = PackDib(layout);
   p.expected.width = w;
   p.expected.height = h;
   p.expected.bitCount = bpp;
@@ -44,15 +44,15 @@ FixturePicture Indexed(uint16_t id, std::string file, int w, int h, int bpp, boo
 // A true-colour picture: colour(x, y) is 0xRRGGBB.
 FixturePicture Direct(uint16_t id, std::string file, int w, int h, int bpp, bool topDown,
                       std::function<uint32_t(int, int)> colour) {
-  DibSpec spec;
-  spec.width = w;
-  spec.height = topDown ? -h : h;
-  spec.bitCount = static_cast<uint16_t>(bpp);
-  spec.bits = PackRows(w, h, topDown, bpp, colour);
+  DibLayout layout;
+  layout.width = w;
+  layout.height = topDown ? -h : h;
+  layout.bitCount = static_cast<uint16_t>(bpp);
+  layout.bits = PackRows(w, h, topDown, bpp, colour);
   FixturePicture p;
   p.id = id;
   p.file = std::move(file);
-  p.dib = PackDib(spec);
+  p.dib = PackDib(layout);
   p.expected.width = w;
   p.expected.height = h;
   p.expected.bitCount = bpp;

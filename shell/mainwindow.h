@@ -1,0 +1,216 @@
+#pragma once
+// The main window: the table with the chat panel below it, the menus, the 50 ms timer that
+// steps the game, the message hook that feeds it clicks and keys, the start-up that loads the
+// plug-ins, and the close that ends the program in order.
+#include <QMainWindow>
+#include <QPoint>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "appmessage.h"
+#include "gameinput.h"
+#include "menustate.h"
+#include "shutdown.h"
+
+class QAction;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+class LocationMenus;
+class ScreenTableView;
+class TableWidget;
+class TfrmLocation;
+class TfrmPlayers;
+class TfrmPlugIns;
+class Tfrmgamerules;
+class TfrmShotMoon;
+class MainPrompts;
+class MainPreferenceHost;
+class AppMessageFilter;
+
+namespace reviva::res {
+class ResourceModule;
+}
+
+extern uint8_t gWelcomeAsked;
+
+class Tfrmmain : public QMainWindow, public AppMessageTarget {
+  Q_OBJECT
+
+ public:
+  struct Options {
+    // The game's data folder: the plug-ins are looked for here.
+    std::string folder = ".";
+    // The program's own module; none uses the embedded one.
+    const reviva::res::ResourceModule* program = nullptr;
+  };
+
+  // The questions and messages of the shell; message boxes unless a test answers them.
+  struct Questions {
+    std::function<bool()> askWelcome;   // Yes
+    std::function<bool()> askPlayGame;  // "Play"
+    std::function<void(const std::string& text)> showMessage;
+  };
+
+  explicit Tfrmmain(Options options = {});
+  ~Tfrmmain() override;
+
+  // Fields the hook keeps.
+  bool StartingUp = true;
+  uint32_t LastMessage[7] = {};  // window, message, wParam, lParam, time, x, y (client)
+  bool CtrlKeyDown = false;
+  bool ShiftKeyDown = false;
+
+  Questions questions;
+
+  // The form's components.
+  TableWidget* Table = nullptr;
+  QWidget* ChatPanel = nullptr;
+  QLineEdit* ChatText = nullptr;
+  QPushButton* SendButton = nullptr;
+  QPlainTextEdit* ChatHistory = nullptr;
+  QPushButton* HappyButton = nullptr;
+  QPushButton* SadButton = nullptr;
+  QPushButton* WinkButton = nullptr;
+  QPushButton* CryButton = nullptr;
+  QPushButton* PuppetButton = nullptr;
+  QTimer* Timer1 = nullptr;
+
+  QMenu* File1 = nullptr;
+  QMenu* Edit1 = nullptr;
+  QMenu* Game1 = nullptr;
+  QMenu* Network1 = nullptr;
+  QMenu* Help1 = nullptr;
+  QMenu* QuitandSwitchTo1 = nullptr;
+  QMenu* Location1 = nullptr;
+  QMenu* View1 = nullptr;
+  QMenu* AddPlayer1 = nullptr;
+  QMenu* RemovePlayer1 = nullptr;
+  QAction* NewsoloGame1 = nullptr;
+  QAction* Close1 = nullptr;
+  QAction* BossComing1 = nullptr;
+  QAction* Quit1 = nullptr;
+  QAction* SwitchTo[4] = {};
+  QAction* Undo1 = nullptr;
+  QAction* Cut1 = nullptr;
+  QAction* Copy1 = nullptr;
+  QAction* Paste1 = nullptr;
+  QAction* Clear1 = nullptr;
+  QAction* Preferences1 = nullptr;
+  QAction* Rules1 = nullptr;
+  QAction* Opponents1 = nullptr;
+  QAction* SoloStats1 = nullptr;
+  QAction* ShowScorePad1 = nullptr;
+  QAction* ShowLastTrick1 = nullptr;
+  QAction* Tutor1 = nullptr;
+  QAction* Telepathy1 = nullptr;
+  QAction* Embark1 = nullptr;
+  QAction* LeaveGame1 = nullptr;
+  QAction* RestartGame1 = nullptr;
+  QAction* ShowQORQuenderly1 = nullptr;
+  QAction* PemrysRevivaHelp1 = nullptr;
+  QAction* AboutGlimmetReviva1 = nullptr;
+  QAction* Support1 = nullptr;
+  QAction* Orvakcom1 = nullptr;
+  QAction* Quenderlycom1 = nullptr;
+
+  // The windows and subsystems the main window holds.
+  TfrmLocation& Location() { return *location_; }
+  ScreenTableView& View() { return *view_; }
+  TfrmPlayers& Players() { return *players_; }
+  TfrmPlugIns& PlugIns() { return *plugIns_; }
+
+  void FormShow();
+  // False when a plug-in could not be loaded; the message was shown and the window closes.
+  bool StartUp();
+  bool LoadPlugInSettings();
+  bool StartUpFailed() const { return startUpFailed_; }
+  void UpdateMenus();
+  // The menu state worked out last.
+  const MenuState& MenusShown() const { return menus_; }
+  void HideChatPanel();
+  void ShowChatPanel();
+  void CheckOpponentPlugins(bool keepPictureCharacters);
+
+  bool AppMessage(const HookMessage& message) override;
+  void FormActivate();
+  void FormDeactivate();
+  // Dialogs of the shell keep the hook inert while they are open.
+  void BeginModal() { ++modalDepth_; }
+  void EndModal() { --modalDepth_; }
+  bool HookActive() const;
+
+  void TableClick(const GameInput& input);
+  void TableKeyDown(const GameInput& input);
+  QPoint GetLastClickPoint() const { return QPoint(int(LastMessage[5]), int(LastMessage[6])); }
+  // The pointer in the table's coordinates.
+  QPoint GetMousePoint() const;
+
+  void Timer1Timer();
+  // One step of the running animation sequence; the sequencer installs it.
+  std::function<void()> sequenceStep;
+
+  // Menu handlers of the shell.
+  void NewsoloGame1Click();
+  void Quit1Click() { close(); }
+  void Copy1Click();
+  void Rules1Click();
+  void Tutor1Click();
+  void Telepathy1Click();
+  void PemrysRevivaHelp1Click();
+  void OpenWebPage(const char* address);
+  void SwitchToGame(int number);
+  void LaunchGame(const std::string& fileName);
+
+  // The close's steps (tests record them); none runs the real ones.
+  void SetShutdownSteps(ShutdownSteps* steps) { shutdownOverride_ = steps; }
+  bool SwitchingGame = false;
+  // The dropped file to take as the player's own picture, once that window exists.
+  std::function<void(const std::string& path)> setGlimmetImageFromFile;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  class Steps;
+  void BuildMenus();
+  void BuildChatPanel(QWidget* central);
+  void SetClientHeight(int height, int minHeight, int maxHeight);
+  void Tell(const std::string& text);
+  QPoint ToClient(int globalX, int globalY) const;
+  bool ChatHasFocus() const;
+  void AskWelcome();
+  void BuildAddPlayerMenu();
+  void DoSequenceStep();
+
+  Options options_;
+  const reviva::res::ResourceModule* program_;
+  std::unique_ptr<TfrmLocation> location_;
+  std::unique_ptr<ScreenTableView> view_;
+  std::unique_ptr<TfrmPlayers> players_;
+  std::unique_ptr<TfrmPlugIns> plugIns_;
+  std::unique_ptr<MainPrompts> prompts_;
+  std::unique_ptr<MainPreferenceHost> preferenceHost_;
+  std::unique_ptr<Steps> steps_;
+  Tfrmgamerules* rules_ = nullptr;
+  TfrmShotMoon* shotMoon_ = nullptr;
+  LocationMenus* locationMenus_ = nullptr;
+  AppMessageFilter* hook_ = nullptr;
+  QWidget* central_ = nullptr;
+  ShutdownSteps* shutdownOverride_ = nullptr;
+  MenuState menus_;
+  int modalDepth_ = 0;
+  bool shown_ = false;
+  bool closed_ = false;
+  bool startUpFailed_ = false;
+};
+
+extern Tfrmmain* frmmain;

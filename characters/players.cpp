@@ -32,12 +32,11 @@ class SpriteLoader {
 
  private:
   std::optional<reviva::res::Dib> Read(uint32_t id) const {
+    if (!module_.Contains(reviva::res::kTypeBitmap, id))
+      throw LoadFailure{"bitmap " + std::to_string(id) + " is missing"};
     std::string error;
     auto dib = module_.Bitmap(id, &error);
-    if (!dib) {
-      throw LoadFailure{error.empty() ? "bitmap " + std::to_string(id) + " is missing"
-                                      : "bitmap " + std::to_string(id) + " is damaged (" + error + ")"};
-    }
+    if (!dib) throw LoadFailure{"bitmap " + std::to_string(id) + " is damaged (" + error + ")"};
     return dib;
   }
 
@@ -144,13 +143,13 @@ bool TfrmPlayers::LoadPlayerPlugin(Seat seat, const std::string& file) {
     next.poseSources[0] = rect(6105);
     next.poseSources[1] = rect(6110);
     next.posePlace = rect(5100);
-    for (auto& f : next.poseFlags) f = flag(45100);
+    for (auto& f : next.poseFlags) f = flag(5100);
 
     next.mouthSheet = load.Sprite(id(5400));
     next.mouthSources[0] = rect(6400);
     next.mouthSources[1] = rect(6410);
     next.mouthPlace = rect(5400);
-    for (auto& f : next.mouthFlags) f = flag(45400);
+    for (auto& f : next.mouthFlags) f = flag(5400);
 
     next.attentionEyes = load.Sprite(id(5200));
     next.attentionEyesRect = PictureRect(next.attentionEyes.picture);
@@ -159,15 +158,15 @@ bool TfrmPlayers::LoadPlayerPlugin(Seat seat, const std::string& file) {
     next.attentionEyesPlace = rect(5200);
     next.closedEyesPlace = rect(5210);
     if (IsEmptyRect(next.closedEyesPlace)) next.closedEyesPlace = next.attentionEyesPlace;
-    next.eyesFlags[0] = flag(45200);
-    next.eyesFlags[1] = flag(45210);
+    next.eyesFlags[0] = flag(5200);
+    next.eyesFlags[1] = flag(5210);
 
     next.gestures[0] = load.Sprite(id(5300));
     next.gestures[1] = load.Sprite(id(5310));
     next.gestureRect = PictureRect(next.gestures[0].picture);
     next.gesturePlace = rect(5300);
-    next.gestureFlags[0] = flag(45300);
-    next.gestureFlags[1] = flag(45310);
+    next.gestureFlags[0] = flag(5300);
+    next.gestureFlags[1] = flag(5310);
 
     next.bubbleRect = rect(6500);
     next.bubbleAnchor = rect(6510);
@@ -197,7 +196,7 @@ bool TfrmPlayers::LoadPlayerPlugin(Seat seat, const std::string& file) {
     const int top = next.photoPlace.top + kDy[off / 2];
     next.photoPlace = Rect{left, top, left + 70, top + 82};
   }
-  next.alphaMask = ReadPuppetFlag(m, 45500) ? 1 : 0;
+  next.alphaMask = ReadPuppetFlag(m, 5500) ? 1 : 0;
 
   current = std::move(next);
   return false;

@@ -36,7 +36,7 @@ function(reviva_add_resource_module target)
             --preprocessor-arg=-MD --preprocessor-arg=-MF --preprocessor-arg=${dep}
             --preprocessor-arg=-MT --preprocessor-arg=${output}
             ${incs} -O coff -i "${rc}" -o "${obj}"
-    COMMAND ${REVIVA_PE_LD} --dll -e 0 -s -o "${output}" "${obj}"
+    COMMAND ${REVIVA_PE_LD} --dll -e 0 -s --no-insert-timestamp -o "${output}" "${obj}"
     MAIN_DEPENDENCY "${rc}"
     DEPENDS ${R_DEPENDS}
     DEPFILE "${dep}"

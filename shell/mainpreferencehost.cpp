@@ -7,7 +7,8 @@
 
 bool MainPreferenceHost::AskRunFullScreen(const std::string& text) {
   main_.BeginModal();
-  const bool yes = reviva::MessageBoxFullScreenPrompt(&main_).AskRunFullScreen(text);
+  const bool yes = main_.questions.askFullScreen ? main_.questions.askFullScreen(text)
+                                                 : reviva::MessageBoxFullScreenPrompt(&main_).AskRunFullScreen(text);
   main_.EndModal();
   return yes;
 }

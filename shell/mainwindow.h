@@ -31,6 +31,7 @@ class TfrmShotMoon;
 class MainPrompts;
 class MainPreferenceHost;
 class AppMessageFilter;
+class InstantSequencer;
 
 namespace reviva::res {
 class ResourceModule;
@@ -38,25 +39,29 @@ class ResourceModule;
 
 extern uint8_t gWelcomeAsked;
 
+struct MainWindowOptions {
+  // The game's data folder: the plug-ins are looked for here.
+  std::string folder = ".";
+  // The program's own module; none uses the embedded one.
+  const reviva::res::ResourceModule* program = nullptr;
+};
+
 class Tfrmmain : public QMainWindow, public AppMessageTarget {
   Q_OBJECT
 
  public:
-  struct Options {
-    // The game's data folder: the plug-ins are looked for here.
-    std::string folder = ".";
-    // The program's own module; none uses the embedded one.
-    const reviva::res::ResourceModule* program = nullptr;
-  };
+  using Options = MainWindowOptions;
 
   // The questions and messages of the shell; message boxes unless a test answers them.
   struct Questions {
     std::function<bool()> askWelcome;   // Yes
     std::function<bool()> askPlayGame;  // "Play"
+    std::function<bool(const std::string& text)> askFullScreen;  // Yes
     std::function<void(const std::string& text)> showMessage;
   };
 
-  explicit Tfrmmain(Options options = {});
+  Tfrmmain() : Tfrmmain(Options()) {}
+  explicit Tfrmmain(Options options);
   ~Tfrmmain() override;
 
   // Fields the hook keeps.
@@ -123,6 +128,7 @@ class Tfrmmain : public QMainWindow, public AppMessageTarget {
   ScreenTableView& View() { return *view_; }
   TfrmPlayers& Players() { return *players_; }
   TfrmPlugIns& PlugIns() { return *plugIns_; }
+  InstantSequencer& Sequences() { return *sequencer_; }
 
   void FormShow();
   // False when a plug-in could not be loaded; the message was shown and the window closes.
@@ -197,6 +203,7 @@ class Tfrmmain : public QMainWindow, public AppMessageTarget {
   std::unique_ptr<ScreenTableView> view_;
   std::unique_ptr<TfrmPlayers> players_;
   std::unique_ptr<TfrmPlugIns> plugIns_;
+  std::unique_ptr<InstantSequencer> sequencer_;
   std::unique_ptr<MainPrompts> prompts_;
   std::unique_ptr<MainPreferenceHost> preferenceHost_;
   std::unique_ptr<Steps> steps_;

@@ -1,5 +1,7 @@
 #include "frameset.h"
 
+#include <QPainter>
+
 namespace reviva::chars {
 
 FrameSpec SpecFor(Slot slot, View view) {
@@ -65,6 +67,26 @@ QString SlotName(Slot slot) {
     case Slot::Gesture2: return "gesture 2";
   }
   return {};
+}
+
+View PositionView(int off) { return off == 2 ? View::Front : View::Side; }
+
+std::map<Slot, QImage> RenderPosition(const Figure& figure, int off) {
+  std::map<Slot, QImage> frames;
+  for (Slot s : kSlots) {
+    const QImage image = figure.Render(SpecFor(s, PositionView(off)));
+    frames[s] = off == 4 ? image.mirrored(true, false) : image;
+  }
+  return frames;
+}
+
+QImage StackFrames(const QImage& top, const QImage& bottom) {
+  QImage sheet(top.width(), top.height() + 1 + bottom.height(), QImage::Format_ARGB32_Premultiplied);
+  sheet.fill(Qt::transparent);
+  QPainter p(&sheet);
+  p.drawImage(0, 0, top);
+  p.drawImage(0, top.height() + 1, bottom);
+  return sheet;
 }
 
 }  // namespace reviva::chars

@@ -1,12 +1,9 @@
 // reviva_chargen <art folder>: draws the character plug-ins' pictures, renders their voices,
 // writes the generated parts of their resource scripts, the picture-character fixture and a
 // contact sheet of every frame.
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 
-#include <cstdio>
-
+#include "arttool.h"
 #include "cast.h"
 #include "contactsheet.h"
 #include "fixture.h"
@@ -14,23 +11,19 @@
 #include "voices.h"
 
 using namespace reviva::chars;
+using reviva::art::Fail;
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: reviva_chargen <art folder> [stamp file]\n");
-    return 2;
-  }
-  const QString artDir = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+  constexpr const char* kTool = "reviva_chargen";
+  if (!reviva::art::EnoughArguments(argc, 1, "usage: reviva_chargen <art folder> [stamp file]")) return 2;
+  const QString artDir = reviva::art::PathArgument(argv, 1);
   std::vector<VoiceJob> voices;
   reviva::art::ContactSheet sheet(2150);
   for (const CastMember& member : Cast()) {
     PluginWriter writer(member, artDir);
     QString error;
-    if (!writer.Write(&voices, &error)) {
-      std::fprintf(stderr, "reviva_chargen: %s\n", qPrintable(error));
-      return 1;
-    }
+    if (!writer.Write(&voices, &error)) return Fail(kTool, error);
     sheet.Section("pla" + member.file + ".dll");
     for (const ReviewRow& row : writer.Review()) {
       for (const auto& [label, frame] : row.frames)
@@ -39,10 +32,7 @@ int main(int argc, char** argv) {
     }
   }
   QString error;
-  if (!WritePictureCharacter(artDir + "/characters/HF Sam", &error)) {
-    std::fprintf(stderr, "reviva_chargen: %s\n", qPrintable(error));
-    return 1;
-  }
+  if (!WritePictureCharacter(artDir + "/characters/HF Sam", &error)) return Fail(kTool, error);
   // The fixture as the game would see it: each JPEG with its mask.
   sheet.Section("HF Sam (picture-character fixture)");
   const QString sam = artDir + "/characters/HF Sam/";
@@ -56,15 +46,9 @@ int main(int argc, char** argv) {
     sheet.NewRow();
   }
   sheet.Add(QImage(sam + "6000.jpg"), "6000.jpg", 1);
-  if (!sheet.Save(artDir + "/characters/contact-sheet.png")) {
-    std::fprintf(stderr, "reviva_chargen: cannot write the contact sheet\n");
-    return 1;
-  }
+  // The characters' part of the review sheet; the build puts it together with the table art's.
+  if (!sheet.Save(artDir + "/characters/contact-sheet.png")) return Fail(kTool, "cannot write the contact sheet");
   if (!RenderVoices(voices)) return 1;
-  if (argc > 2) {
-    QFile stamp(QString::fromLocal8Bit(argv[2]));
-    if (!stamp.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 1;
-    stamp.write("characters generated\n");
-  }
+  if (argc > 2 && !reviva::art::WriteStamp(QString::fromLocal8Bit(argv[2]), "characters generated\n")) return 1;
   return 0;
 }

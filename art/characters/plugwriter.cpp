@@ -45,15 +45,6 @@ bool Opaque(const QImage& image, const QRect& box) {
   return true;
 }
 
-QImage Stack(const QImage& top, const QImage& bottom) {
-  QImage sheet(top.width(), top.height() + 1 + bottom.height(), QImage::Format_ARGB32_Premultiplied);
-  sheet.fill(Qt::transparent);
-  QPainter p(&sheet);
-  p.drawImage(0, 0, top);
-  p.drawImage(0, top.height() + 1, bottom);
-  return sheet;
-}
-
 QImage Over(const QImage& base, const QImage& patch, QPoint at) {
   QImage out = base;
   QPainter p(&out);
@@ -62,7 +53,7 @@ QImage Over(const QImage& base, const QImage& patch, QPoint at) {
 }
 
 QString RectLine(int id, const QRect& r) {
-  return RcStringLine(id, LayoutRectText(r.top(), r.left(), r.top() + r.height(), r.left() + r.width()));
+  return RcStringLine(id, LayoutRectText(r));
 }
 
 }  // namespace
@@ -107,21 +98,16 @@ QString PluginWriter::Bmp(int id) const { return QString("%1/%2.bmp").arg(dir_).
 
 bool PluginWriter::WritePosition(int off, QStringList* strings, QStringList* media, QString* error) {
   const auto figure = member_.figure();
-  const View view = off == 2 ? View::Front : View::Side;
+  const View view = PositionView(off);
   const bool mirror = off == 4;
-  std::map<Slot, QImage> frames;
-  for (Slot s : kSlots) {
-    QImage image = figure->Render(SpecFor(s, view));
-    frames[s] = mirror ? image.mirrored(true, false) : image;
-  }
+  std::map<Slot, QImage> frames = RenderPosition(*figure, off);
   const QImage& body = frames[Slot::Body];
   const QPoint place = BodyPlace(off);
   const QString where = QString("%1 %2").arg(member_.file).arg(off);
 
   bool ok = true;
   auto picture = [&](int id, const QImage& image) {
-    ok = ok && art::WriteBmp24(Bmp(id), art::UnpremultipliedOpaque(image)) &&
-         art::WriteMask8(Bmp(id + 1), image);
+    ok = ok && art::WriteSprite(Bmp(id), Bmp(id + 1), image);
     *media << QString("%1 BITMAP \"%2/%1.bmp\"").arg(id).arg(relative_);
     *media << QString("%1 BITMAP \"%2/%1.bmp\"").arg(id + 1).arg(relative_);
   };
@@ -137,7 +123,7 @@ bool PluginWriter::WritePosition(int off, QStringList* strings, QStringList* med
   picture(5000 + off, body);
   *strings << RectLine(5000 + off, QRect(place, body.size()));
 
-  QImage poses = Stack(frames[Slot::Pose1], frames[Slot::Pose2]);
+  QImage poses = StackFrames(frames[Slot::Pose1], frames[Slot::Pose2]);
   picture(5100 + off, poses);
   *strings << RectLine(5100 + off, QRect(place, body.size()));
   *strings << RectLine(6105 + off, QRect(QPoint(0, 0), body.size()));
@@ -153,7 +139,7 @@ bool PluginWriter::WritePosition(int off, QStringList* strings, QStringList* med
   *strings << RectLine(5210 + off, closed.translated(place));
 
   const QRect mouth = mouth1 | mouth2;
-  QImage mouths = Stack(frames[Slot::Mouth1].copy(mouth), frames[Slot::Mouth2].copy(mouth));
+  QImage mouths = StackFrames(frames[Slot::Mouth1].copy(mouth), frames[Slot::Mouth2].copy(mouth));
   picture(5400 + off, mouths);
   *strings << RectLine(5400 + off, mouth.translated(place));
   *strings << RectLine(6400 + off, QRect(QPoint(0, 0), mouth.size()));

@@ -1,48 +1,31 @@
 #include "bmpwriter.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include <algorithm>
 
-#include <map>
+#include "binaryfile.h"
 
 namespace reviva::art {
 namespace {
-
-void Put16(QByteArray& out, uint16_t v) {
-  out.append(char(v & 0xff));
-  out.append(char(v >> 8));
-}
-
-void Put32(QByteArray& out, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.append(char((v >> (8 * i)) & 0xff));
-}
 
 QByteArray Header(int width, int height, int bitCount, int paletteEntries, uint32_t imageSize) {
   QByteArray out;
   const uint32_t offBits = 14 + 40 + paletteEntries * 4;
   out.append("BM", 2);
-  Put32(out, offBits + imageSize);
-  Put32(out, 0);
-  Put32(out, offBits);
-  Put32(out, 40);
-  Put32(out, uint32_t(width));
-  Put32(out, uint32_t(height));
-  Put16(out, 1);
-  Put16(out, uint16_t(bitCount));
-  Put32(out, 0);  // BI_RGB
-  Put32(out, imageSize);
-  Put32(out, 2835);  // 72 dpi
-  Put32(out, 2835);
-  Put32(out, uint32_t(paletteEntries));
-  Put32(out, 0);
+  PutLe32(out, offBits + imageSize);
+  PutLe32(out, 0);
+  PutLe32(out, offBits);
+  PutLe32(out, 40);
+  PutLe32(out, uint32_t(width));
+  PutLe32(out, uint32_t(height));
+  PutLe16(out, 1);
+  PutLe16(out, uint16_t(bitCount));
+  PutLe32(out, 0);  // BI_RGB
+  PutLe32(out, imageSize);
+  PutLe32(out, 2835);  // 72 dpi
+  PutLe32(out, 2835);
+  PutLe32(out, uint32_t(paletteEntries));
+  PutLe32(out, 0);
   return out;
-}
-
-bool Save(const QString& path, const QByteArray& bytes) {
-  QSaveFile f(path);
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  if (f.write(bytes) != bytes.size()) return false;
-  return f.commit();
 }
 
 }  // namespace
@@ -62,7 +45,7 @@ bool WriteBmp24(const QString& path, const QImage& image) {
     }
     bytes.append(line);
   }
-  return Save(path, bytes);
+  return SaveBytes(path, bytes);
 }
 
 bool WriteBmp8(const QString& path, int width, int height, const std::vector<uint8_t>& indices,
@@ -84,7 +67,7 @@ bool WriteBmp8(const QString& path, int width, int height, const std::vector<uin
     for (int x = 0; x < width; ++x) line[x] = char(indices[size_t(y) * width + x]);
     bytes.append(line);
   }
-  return Save(path, bytes);
+  return SaveBytes(path, bytes);
 }
 
 bool WriteBmp8Quantised(const QString& path, const QImage& image) {
@@ -119,6 +102,10 @@ std::vector<uint8_t> MaskFromAlpha(const QImage& image) {
 
 bool WriteMask8(const QString& path, const QImage& image) {
   return WriteBmp8(path, image.width(), image.height(), MaskFromAlpha(image), GreyPalette());
+}
+
+bool WriteSprite(const QString& picturePath, const QString& maskPath, const QImage& image) {
+  return WriteBmp24(picturePath, UnpremultipliedOpaque(image)) && WriteMask8(maskPath, image);
 }
 
 QImage FlattenOnto(const QImage& image, QRgb background) {

@@ -33,6 +33,10 @@ std::vector<uint8_t> MaskFromAlpha(const QImage& image);
 // Writes the alpha of an image as an 8-bit mask with the grey palette.
 bool WriteMask8(const QString& path, const QImage& image);
 
+// A sprite as the table's blitter reads it: the 24-bit picture of its straight colours (see
+// UnpremultipliedOpaque) and the grey mask of its alpha.
+bool WriteSprite(const QString& picturePath, const QString& maskPath, const QImage& image);
+
 // The image with every pixel made opaque over the given colour (straight alpha blend).
 QImage FlattenOnto(const QImage& image, QRgb background);
 

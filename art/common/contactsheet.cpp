@@ -32,6 +32,8 @@ QFont TitleFont() {
 ContactSheet::ContactSheet(int width, QColor background)
     : width_(width), background_(background) {}
 
+int ContactSheet::WidthFor(int pictureWidth) { return pictureWidth + 2 * kMargin; }
+
 void ContactSheet::Section(const QString& title) {
   items_.push_back({Item::Title, {}, title, 1});
 }

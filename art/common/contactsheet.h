@@ -13,6 +13,8 @@ class ContactSheet {
  public:
   // width: the sheet's width in pixels; the height grows with the content.
   explicit ContactSheet(int width, QColor background = QColor(0x5a, 0x5d, 0x63));
+  // The narrowest sheet that shows a picture of this width whole.
+  static int WidthFor(int pictureWidth);
 
   // Starts a new section with a title line.
   void Section(const QString& title);

@@ -42,8 +42,7 @@ QImage SheetBuilder::Composed() const {
 }
 
 bool SheetBuilder::Write(const QString& picturePath, const QString& maskPath) const {
-  const QImage sheet = Composed();
-  return WriteBmp24(picturePath, UnpremultipliedOpaque(sheet)) && WriteMask8(maskPath, sheet);
+  return WriteSprite(picturePath, maskPath, Composed());
 }
 
 }  // namespace reviva::art

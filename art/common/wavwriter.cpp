@@ -1,44 +1,29 @@
 #include "wavwriter.h"
 
-#include <QSaveFile>
-
 #include <algorithm>
 #include <cmath>
 
+#include "binaryfile.h"
+
 namespace reviva::art {
-namespace {
-
-void Put16(QByteArray& out, uint16_t v) {
-  out.append(char(v & 0xff));
-  out.append(char(v >> 8));
-}
-
-void Put32(QByteArray& out, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.append(char((v >> (8 * i)) & 0xff));
-}
-
-}  // namespace
-
 namespace {
 
 bool WriteRiff(const QString& path, int sampleRate, int channels, int bits, const QByteArray& data) {
   QByteArray out;
   out.append("RIFF", 4);
-  Put32(out, 36 + uint32_t(data.size()));
+  PutLe32(out, 36 + uint32_t(data.size()));
   out.append("WAVEfmt ", 8);
-  Put32(out, 16);
-  Put16(out, 1);  // PCM
-  Put16(out, uint16_t(channels));
-  Put32(out, uint32_t(sampleRate));
-  Put32(out, uint32_t(sampleRate * channels * bits / 8));
-  Put16(out, uint16_t(channels * bits / 8));
-  Put16(out, uint16_t(bits));
+  PutLe32(out, 16);
+  PutLe16(out, 1);  // PCM
+  PutLe16(out, uint16_t(channels));
+  PutLe32(out, uint32_t(sampleRate));
+  PutLe32(out, uint32_t(sampleRate * channels * bits / 8));
+  PutLe16(out, uint16_t(channels * bits / 8));
+  PutLe16(out, uint16_t(bits));
   out.append("data", 4);
-  Put32(out, uint32_t(data.size()));
+  PutLe32(out, uint32_t(data.size()));
   out.append(data);
-  QSaveFile f(path);
-  if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size()) return false;
-  return f.commit();
+  return SaveBytes(path, out);
 }
 
 }  // namespace
@@ -54,7 +39,7 @@ bool WriteWav16(const QString& path, const std::vector<int16_t>& samples, int sa
   if (channels < 1 || channels > 2 || sampleRate <= 0) return false;
   QByteArray data;
   data.reserve(qsizetype(samples.size() * 2));
-  for (int16_t s : samples) Put16(data, uint16_t(s));
+  for (int16_t s : samples) PutLe16(data, uint16_t(s));
   return WriteRiff(path, sampleRate, channels, 16, data);
 }
 

@@ -11,7 +11,6 @@ namespace {
 
 const QColor kFaceColour(0xfb, 0xf8, 0xf0);
 const QColor kBorder(0x3a, 0x34, 0x2c);
-const QColor kBrass(0xc9, 0xa2, 0x4a);
 const QColor kBackBlue(0x1d, 0x3a, 0x78);
 
 // The card body inside its 44 x 62 cell; the last pixel column and row hold the soft shadow.
@@ -33,9 +32,7 @@ QString RankText(int rank) {
 }
 
 void DrawShadowAndBody(QPainter& p, const QBrush& fill) {
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0, 0, 0, 70));
-  p.drawRoundedRect(kBody.translated(1.0, 1.0), kRadius, kRadius);
+  DropShadow(p, kBody.translated(1.0, 1.0), kRadius, 70);
   p.setBrush(fill);
   p.setPen(QPen(kBorder, 1.0));
   p.drawRoundedRect(kBody, kRadius, kRadius);

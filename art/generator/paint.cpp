@@ -132,6 +132,54 @@ void OutlinedText(QPainter& p, const QRectF& box, int flags, const QString& text
   p.restore();
 }
 
+QPainterPath StarPath(QPointF c, double outer, double inner, double turn) {
+  QPainterPath star;
+  for (int i = 0; i < 10; ++i) {
+    const double a = -M_PI / 2 + turn + i * M_PI / 5;
+    const double r = (i % 2) ? inner : outer;
+    const QPointF pt(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
+    if (i == 0) star.moveTo(pt); else star.lineTo(pt);
+  }
+  star.closeSubpath();
+  return star;
+}
+
+void DropShadow(QPainter& p, const QRectF& r, qreal radius, int alpha) {
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 0, 0, alpha));
+  p.drawRoundedRect(r, radius, radius);
+}
+
+void Glow(QPainter& p, QPointF centre, qreal rx, qreal ry, QColor inner, QColor outer) {
+  QRadialGradient g(centre, rx);
+  g.setColorAt(0, inner);
+  g.setColorAt(1, outer);
+  p.setPen(Qt::NoPen);
+  p.setBrush(g);
+  p.drawEllipse(centre, rx, ry);
+}
+
+namespace {
+
+// One box pass of the blur along rows or columns: each value becomes the mean of the
+// 2 * radius + 1 around it, those past the edge counting as zero.
+void BoxPass(const std::vector<float>& in, std::vector<float>& out, int w, int h, int radius,
+             bool alongRows) {
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      float s = 0;
+      int n = 0;
+      for (int k = -radius; k <= radius; ++k) {
+        const int xx = alongRows ? x + k : x, yy = alongRows ? y : y + k;
+        if (xx >= 0 && xx < w && yy >= 0 && yy < h) s += in[size_t(yy) * w + xx];
+        ++n;
+      }
+      out[size_t(y) * w + x] = s / n;
+    }
+}
+
+}  // namespace
+
 QImage SoftShadow(const QImage& image, int radius, QColor colour) {
   const QImage src = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   const int w = src.width(), h = src.height();
@@ -142,28 +190,8 @@ QImage SoftShadow(const QImage& image, int radius, QColor colour) {
   }
   // Three box passes approximate a gaussian.
   for (int pass = 0; pass < 3; ++pass) {
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) {
-        float s = 0;
-        int n = 0;
-        for (int k = -radius; k <= radius; ++k) {
-          const int xx = x + k;
-          if (xx >= 0 && xx < w) s += a[size_t(y) * w + xx];
-          ++n;
-        }
-        tmp[size_t(y) * w + x] = s / n;
-      }
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) {
-        float s = 0;
-        int n = 0;
-        for (int k = -radius; k <= radius; ++k) {
-          const int yy = y + k;
-          if (yy >= 0 && yy < h) s += tmp[size_t(yy) * w + x];
-          ++n;
-        }
-        a[size_t(y) * w + x] = s / n;
-      }
+    BoxPass(a, tmp, w, h, radius, true);
+    BoxPass(tmp, a, w, h, radius, false);
   }
   QImage out(w, h, QImage::Format_ARGB32);
   for (int y = 0; y < h; ++y) {

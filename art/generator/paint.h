@@ -11,6 +11,10 @@
 
 namespace reviva::art {
 
+// Colours the table art, the cards and the program art share.
+inline const QColor kBrass(0xc9, 0xa2, 0x4a);
+inline const QColor kMoon(0xdf, 0xe8, 0xff);
+
 // Suits in the order of the game's sheet ids: spades, hearts, clubs, diamonds.
 enum Suit { kSpades = 0, kHearts = 1, kClubs = 2, kDiamonds = 3 };
 
@@ -29,6 +33,15 @@ QFont PixelFont(const QString& family, int px, bool bold = true);
 // Text drawn with a soft dark outline so it reads on any background.
 void OutlinedText(QPainter& p, const QRectF& box, int flags, const QString& text, QColor fill,
                   QColor outline, qreal width);
+
+// A five-pointed star around a centre, point up unless turned (radians, clockwise).
+QPainterPath StarPath(QPointF centre, double outer, double inner, double turn = 0);
+
+// The shadow a raised piece casts: a translucent black rounded rectangle without outline.
+void DropShadow(QPainter& p, const QRectF& r, qreal radius, int alpha);
+
+// A glow without outline: an ellipse filled from `inner` at the centre to `outer` at rx.
+void Glow(QPainter& p, QPointF centre, qreal rx, qreal ry, QColor inner, QColor outer);
 
 // A blurred copy of the image's alpha, filled with a colour: glows and drop shadows.
 QImage SoftShadow(const QImage& image, int radius, QColor colour);

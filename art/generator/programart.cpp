@@ -9,10 +9,8 @@
 namespace reviva::art::program {
 namespace {
 
-const QColor kBrass(0xc9, 0xa2, 0x4a);
 const QColor kBrassDark(0x7a, 0x5a, 0x1e);
 const QColor kYellow(0xff, 0xd8, 0x4a);
-const QColor kMoon(0xdf, 0xe8, 0xff);
 
 QFont Serif(int px) { return PixelFont(QStringLiteral("DejaVu Serif"), px, true); }
 QFont Sans(int px, bool bold = true) { return PixelFont(QStringLiteral("DejaVu Sans"), px, bold); }
@@ -25,18 +23,6 @@ void BrassFrame(QPainter& p, const QRectF& r, qreal radius) {
   p.setPen(QPen(QColor(0x4a, 0x34, 0x10), 1.0));
   p.setBrush(g);
   p.drawRoundedRect(r, radius, radius);
-}
-
-QPainterPath Star(QPointF c, double outer, double inner, double turn = 0) {
-  QPainterPath star;
-  for (int i = 0; i < 10; ++i) {
-    const double a = -M_PI / 2 + turn + i * M_PI / 5;
-    const double r = (i % 2) ? inner : outer;
-    const QPointF pt(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
-    if (i == 0) star.moveTo(pt); else star.lineTo(pt);
-  }
-  star.closeSubpath();
-  return star;
 }
 
 // The arrow's outline in a box, pointing right.
@@ -62,9 +48,7 @@ QImage ScoreBoard() {
   QImage img = NewImage(74, 41);
   QPainter p(&img);
   PrepPainter(p);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0, 0, 0, 80));
-  p.drawRoundedRect(QRectF(3, 4, 70, 36), 3, 3);
+  DropShadow(p, QRectF(3, 4, 70, 36), 3, 80);
   // A score pad lying on the felt, with a pencil.
   p.setBrush(QColor(0xf6, 0xee, 0xd6));
   p.setPen(QPen(QColor(0x8a, 0x78, 0x58), 1.0));
@@ -105,9 +89,7 @@ QImage NameBoard() {
   QImage img = NewImage(192, 42);
   QPainter p(&img);
   PrepPainter(p);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0, 0, 0, 90));
-  p.drawRoundedRect(QRectF(2, 3, 190, 39), 5, 5);
+  DropShadow(p, QRectF(2, 3, 190, 39), 5, 90);
   BrassFrame(p, QRectF(0.5, 0.5, 189, 39), 5);
   QLinearGradient wood(0, 3, 0, 37);
   wood.setColorAt(0, QColor(0x3a, 0x24, 0x14));
@@ -207,12 +189,7 @@ QImage Mascot(int frame) {
   const double lift[5] = {14, 8, 3, 0, 2};
   const double tilt[5] = {-8, -4, 0, 4, 6};
   const QPointF c(90, 44 + lift[frame]);
-  QRadialGradient glow(c, 52);
-  glow.setColorAt(0, QColor(0xdf, 0xe8, 0xff, 130));
-  glow.setColorAt(1, QColor(0xdf, 0xe8, 0xff, 0));
-  p.setPen(Qt::NoPen);
-  p.setBrush(glow);
-  p.drawEllipse(c, 52, 46);
+  Glow(p, c, 52, 46, QColor(0xdf, 0xe8, 0xff, 130), QColor(0xdf, 0xe8, 0xff, 0));
   p.save();
   p.translate(c);
   p.rotate(tilt[frame]);
@@ -244,13 +221,11 @@ QImage Mascot(int frame) {
     const double scale = 0.6 + 0.4 * std::fabs(std::sin((frame + i * 1.7) * 1.1));
     p.setPen(QPen(QColor(0x7a, 0x5a, 0x10), 1.0));
     p.setBrush(kYellow);
-    p.drawPath(Star(stars[i], 9 * scale, 4 * scale, frame * 0.2));
+    p.drawPath(StarPath(stars[i], 9 * scale, 4 * scale, frame * 0.2));
   }
   // Banner.
   const QRectF banner(14, 86, 152, 22);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0, 0, 0, 90));
-  p.drawRoundedRect(banner.translated(1.5, 2), 11, 11);
+  DropShadow(p, banner.translated(1.5, 2), 11, 90);
   BrassFrame(p, banner, 11);
   p.setBrush(QColor(0x1d, 0x3a, 0x78));
   p.setPen(Qt::NoPen);
@@ -283,9 +258,7 @@ QImage Banner(const QString& text, QColor ribbon, int frame, bool won) {
     p.setBrush(ribbon.darker(140));
     p.drawPath(tail);
   }
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0, 0, 0, 90));
-  p.drawRoundedRect(band.translated(2, 3), 8, 8);
+  DropShadow(p, band.translated(2, 3), 8, 90);
   QLinearGradient g(band.topLeft(), band.bottomLeft());
   g.setColorAt(0, ribbon.lighter(130));
   g.setColorAt(1, ribbon.darker(120));
@@ -306,7 +279,7 @@ QImage Banner(const QString& text, QColor ribbon, int frame, bool won) {
       const double s = ((i + frame) % 2) ? 0.65 : 1.0;
       p.setPen(QPen(QColor(0x7a, 0x5a, 0x10), 1.0));
       p.setBrush(kYellow);
-      p.drawPath(Star(spots[i], 9 * s, 3.8 * s, frame * 0.3 + i));
+      p.drawPath(StarPath(spots[i], 9 * s, 3.8 * s, frame * 0.3 + i));
     }
   } else {
     // A small rain cloud drifting over the banner.
@@ -339,9 +312,7 @@ QImage Credits() {
   QImage img = NewImage(340, 220);
   QPainter p(&img);
   PrepPainter(p);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0, 0, 0, 110));
-  p.drawRoundedRect(QRectF(6, 8, 332, 210), 10, 10);
+  DropShadow(p, QRectF(6, 8, 332, 210), 10, 110);
   QRadialGradient paper(QPointF(170, 100), 220);
   paper.setColorAt(0, QColor(0xfb, 0xf2, 0xdc));
   paper.setColorAt(1, QColor(0xe4, 0xd0, 0xa4));
@@ -380,7 +351,7 @@ QImage Credits() {
   p.restore();
   p.setPen(QPen(QColor(0x7a, 0x5a, 0x10), 1.0));
   p.setBrush(kYellow);
-  p.drawPath(Star(QPointF(296, 176), 10, 4.2));
+  p.drawPath(StarPath(QPointF(296, 176), 10, 4.2));
   return img;
 }
 
@@ -402,11 +373,7 @@ QImage About() {
     p.drawEllipse(c, r, r);
   }
   const QPointF moon(500, 80);
-  QRadialGradient halo(moon, 110);
-  halo.setColorAt(0, QColor(0xdf, 0xe8, 0xff, 110));
-  halo.setColorAt(1, QColor(0xdf, 0xe8, 0xff, 0));
-  p.setBrush(halo);
-  p.drawEllipse(moon, 110, 110);
+  Glow(p, moon, 110, 110, QColor(0xdf, 0xe8, 0xff, 110), QColor(0xdf, 0xe8, 0xff, 0));
   p.setBrush(kMoon);
   p.drawEllipse(moon, 34, 34);
   p.setBrush(QColor(0xc4, 0xcf, 0xea));
@@ -466,9 +433,7 @@ QImage About() {
   p.restore();
   // A light parchment band where the version label is written in black.
   const QRectF band(170, 344, 280, 26);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0, 0, 0, 100));
-  p.drawRoundedRect(band.translated(2, 3), 12, 12);
+  DropShadow(p, band.translated(2, 3), 12, 100);
   BrassFrame(p, band, 12);
   p.setBrush(QColor(0xfb, 0xf2, 0xdc));
   p.drawRoundedRect(band.adjusted(3, 3, -3, -3), 9, 9);

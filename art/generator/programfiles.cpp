@@ -12,8 +12,7 @@ namespace {
 
 // A picture as 24 bits and its alpha as the grey mask.
 bool PictureAndMask(const QString& dir, const QString& name, const QImage& img) {
-  return WriteBmp24(dir + "/" + name + ".bmp", UnpremultipliedOpaque(img)) &&
-         WriteMask8(dir + "/" + name + "_mask.bmp", img);
+  return WriteSprite(dir + "/" + name + ".bmp", dir + "/" + name + "_mask.bmp", img);
 }
 
 bool Sound(const QString& dir, const QString& name, const std::vector<float>& s) {

@@ -2,8 +2,6 @@
 
 #include "paint.h"
 
-#include <cmath>
-
 namespace reviva::art::lunaford {
 namespace {
 
@@ -11,8 +9,6 @@ const QColor kFeltLight(0x1f, 0x5f, 0x3a);
 const QColor kFeltDark(0x13, 0x40, 0x2a);
 const QColor kWood(0x6b, 0x42, 0x26);
 const QColor kWoodDark(0x3e, 0x26, 0x14);
-const QColor kBrass(0xc9, 0xa2, 0x4a);
-const QColor kMoon(0xdf, 0xe8, 0xff);
 
 // The lantern's place on the wall: the table rectangle 507 uses the same point.
 const QPointF kLanternHook(34, 0);
@@ -84,9 +80,7 @@ QImage Background() {
 
     // Window frame and sill around the view.
     const QRect v = kViewRect;
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 90));
-    p.drawRoundedRect(QRectF(v.adjusted(-10, -8, 12, 16)), 3, 3);
+    DropShadow(p, QRectF(v.adjusted(-10, -8, 12, 16)), 3, 90);
     QLinearGradient frame(0, v.top() - 8, 0, v.bottom() + 8);
     frame.setColorAt(0, QColor(0x7a, 0x4c, 0x2a));
     frame.setColorAt(1, QColor(0x54, 0x33, 0x1b));
@@ -166,12 +160,7 @@ QImage HarbourAtNight() {
   Stars(p, QRectF(0, 0, s.width(), 60), 70, 5, 230);
   // Moon and its halo.
   const QPointF moon(168, 24);
-  QRadialGradient halo(moon, 34);
-  halo.setColorAt(0, QColor(0xdf, 0xe8, 0xff, 120));
-  halo.setColorAt(1, QColor(0xdf, 0xe8, 0xff, 0));
-  p.setPen(Qt::NoPen);
-  p.setBrush(halo);
-  p.drawEllipse(moon, 34, 34);
+  Glow(p, moon, 34, 34, QColor(0xdf, 0xe8, 0xff, 120), QColor(0xdf, 0xe8, 0xff, 0));
   p.setBrush(kMoon);
   p.drawEllipse(moon, 10, 10);
   p.setBrush(QColor(0xc4, 0xcf, 0xea));
@@ -246,12 +235,7 @@ QImage LighthouseAtDawn() {
   Stars(p, QRectF(0, 0, s.width(), 22), 14, 21, 120);
   // The sun rising at the horizon.
   const QPointF sun(160, 82);
-  QRadialGradient glow(sun, 60);
-  glow.setColorAt(0, QColor(0xff, 0xf0, 0xc0, 200));
-  glow.setColorAt(1, QColor(0xff, 0xd0, 0x90, 0));
-  p.setPen(Qt::NoPen);
-  p.setBrush(glow);
-  p.drawEllipse(sun, 60, 60);
+  Glow(p, sun, 60, 60, QColor(0xff, 0xf0, 0xc0, 200), QColor(0xff, 0xd0, 0x90, 0));
   p.setBrush(QColor(0xff, 0xf4, 0xd8));
   p.drawEllipse(sun, 11, 11);
   // A few soft clouds.
@@ -341,12 +325,8 @@ QImage LanternFrame(int frame) {
   const double flick[3] = {1.0, 0.82, 0.92};
   const double sway[3] = {0.0, -1.2, 1.0};
   const double height[3] = {12.0, 10.0, 13.5};
-  QRadialGradient glow(QPointF(18, 38), 18);
-  glow.setColorAt(0, QColor(0xff, 0xc8, 0x60, int(200 * flick[frame])));
-  glow.setColorAt(1, QColor(0xff, 0xa0, 0x40, 0));
-  p.setPen(Qt::NoPen);
-  p.setBrush(glow);
-  p.drawEllipse(QPointF(18, 38), 18, 22);
+  Glow(p, QPointF(18, 38), 18, 22, QColor(0xff, 0xc8, 0x60, int(200 * flick[frame])),
+       QColor(0xff, 0xa0, 0x40, 0));
   // Cap and handle.
   QPainterPath cap;
   cap.moveTo(8, 20);
@@ -398,17 +378,9 @@ QImage Marker() {
   QImage img = NewImage(28, 28);
   QPainter p(&img);
   PrepPainter(p);
-  QPainterPath star;
-  for (int i = 0; i < 10; ++i) {
-    const double a = -M_PI / 2 + i * M_PI / 5;
-    const double r = (i % 2) ? 5.5 : 13.0;
-    const QPointF pt(14 + r * std::cos(a), 14.5 + r * std::sin(a));
-    if (i == 0) star.moveTo(pt); else star.lineTo(pt);
-  }
-  star.closeSubpath();
   p.setPen(QPen(QColor(0x6a, 0x4a, 0x12), 1.0));
   p.setBrush(QColor(0xe8, 0xc0, 0x50));
-  p.drawPath(star);
+  p.drawPath(StarPath(QPointF(14, 14.5), 13.0, 5.5));
   return img;
 }
 

@@ -32,10 +32,13 @@ bool Ready() {
   return ready;
 }
 
-bool ReadAll(int fd, unsigned char* data, size_t size) {
+// Repeats a read or write of the bytes from `done` on until all `size` have moved; a signal
+// restarts it, an error or end of file fails it.
+template <typename Step>
+bool MoveAll(size_t size, Step step) {
   size_t done = 0;
   while (done < size) {
-    const ssize_t n = ::read(fd, data + done, size - done);
+    const ssize_t n = step(done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     done += static_cast<size_t>(n);
@@ -43,15 +46,12 @@ bool ReadAll(int fd, unsigned char* data, size_t size) {
   return true;
 }
 
+bool ReadAll(int fd, unsigned char* data, size_t size) {
+  return MoveAll(size, [&](size_t done) { return ::read(fd, data + done, size - done); });
+}
+
 bool WriteAll(int fd, const unsigned char* data, size_t size) {
-  size_t done = 0;
-  while (done < size) {
-    const ssize_t n = ::write(fd, data + done, size - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
+  return MoveAll(size, [&](size_t done) { return ::write(fd, data + done, size - done); });
 }
 
 // Reads the key file: a regular file of exactly the key's size. A looser mode is tightened.

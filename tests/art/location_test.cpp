@@ -9,17 +9,10 @@
 namespace reviva::arttest {
 namespace {
 
-class Lunaford : public ::testing::Test {
+constexpr char kLunafordDll[] = REVIVA_LUNAFORD_DLL;
+
+class Lunaford : public ModuleSuite<kLunafordDll> {
  protected:
-  static void SetUpTestSuite() {
-    std::string error;
-    module_ = res::ResourceModule::Open(REVIVA_LUNAFORD_DLL, &error).release();
-    ASSERT_NE(module_, nullptr) << error;
-  }
-  static void TearDownTestSuite() {
-    delete module_;
-    module_ = nullptr;
-  }
   static Rect Layout(int id) {
     const auto text = module_->String(id);
     EXPECT_TRUE(text.has_value()) << "layout " << id;
@@ -28,9 +21,7 @@ class Lunaford : public ::testing::Test {
     EXPECT_TRUE(r.has_value()) << "layout " << id << " reads \"" << *text << "\"";
     return r.value_or(Rect{});
   }
-  static res::ResourceModule* module_;
 };
-res::ResourceModule* Lunaford::module_ = nullptr;
 
 // Every rectangle id the table code looks up in a location.
 std::vector<int> LayoutIds() {

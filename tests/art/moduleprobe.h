@@ -1,5 +1,7 @@
 #pragma once
 // Helpers for looking into built resource modules the way the table code does.
+#include <gtest/gtest.h>
+
 #include "resourcemodule.h"
 
 #include <cstdint>
@@ -8,6 +10,22 @@
 #include <vector>
 
 namespace reviva::arttest {
+
+// A suite whose tests share one module, opened once from kPath.
+template <const char* kPath>
+class ModuleSuite : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::string error;
+    module_ = res::ResourceModule::Open(kPath, &error).release();
+    ASSERT_NE(module_, nullptr) << error;
+  }
+  static void TearDownTestSuite() {
+    delete module_;
+    module_ = nullptr;
+  }
+  static inline res::ResourceModule* module_ = nullptr;
+};
 
 struct Rect {
   int top = 0, left = 0, bottom = 0, right = 0;

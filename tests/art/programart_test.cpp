@@ -6,20 +6,9 @@
 namespace reviva::arttest {
 namespace {
 
-class ProgramArt : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    std::string error;
-    module_ = res::ResourceModule::Open(REVIVA_PROGRAM_DLL, &error).release();
-    ASSERT_NE(module_, nullptr) << error;
-  }
-  static void TearDownTestSuite() {
-    delete module_;
-    module_ = nullptr;
-  }
-  static res::ResourceModule* module_;
-};
-res::ResourceModule* ProgramArt::module_ = nullptr;
+constexpr char kProgramDll[] = REVIVA_PROGRAM_DLL;
+
+using ProgramArt = ModuleSuite<kProgramDll>;
 
 TEST_F(ProgramArt, HoldsTheLayoutDefaults) {
   const std::pair<int, const char*> defaults[] = {

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "moduleprobe.h"
 #include "resourcemodule.h"
 
 namespace {
@@ -23,16 +24,6 @@ struct Rect {
     return r.left >= left && r.top >= top && r.right <= right && r.bottom <= bottom;
   }
 };
-
-// "top,left,bottom,right", all four present.
-std::optional<Rect> ParseRect(const std::optional<std::string>& text) {
-  if (!text) return std::nullopt;
-  Rect r;
-  char tail = 0;
-  if (std::sscanf(text->c_str(), "%d,%d,%d,%d%c", &r.top, &r.left, &r.bottom, &r.right, &tail) != 4)
-    return std::nullopt;
-  return r;
-}
 
 struct Plugin {
   const char* file;
@@ -67,9 +58,12 @@ class CharacterPluginTest : public ::testing::TestWithParam<Plugin> {
     ASSERT_NE(module_, nullptr) << error;
   }
   Rect RectOf(int id) {
-    auto r = ParseRect(module_->String(id));
+    const auto text = module_->String(id);
+    std::optional<reviva::arttest::Rect> r;
+    if (text) r = reviva::arttest::ParseLayout(*text);
     EXPECT_TRUE(r.has_value()) << "rect " << id;
-    return r.value_or(Rect{});
+    if (!r) return {};
+    return {r->left, r->top, r->right, r->bottom};
   }
   Dib Picture(int id, int bits) {
     auto dib = module_->Bitmap(id);

@@ -9,27 +9,39 @@ namespace {
 
 constexpr uint32_t kOpaque = 0xFF000000u;
 
-// An indexed picture: palette of `colours` entries, index(x, y) with y = 0 at the top.
-FixturePicture Indexed(uint16_t id, std::string file, int w, int h, int bpp, bool topDown,
-                       uint32_t compression, int colours, std::function<uint8_t(int, int)> index,
-                       std::function<uint32_t(int)> colour) {
+DibLayout Layout(int w, int h, int bpp, bool topDown) {
   DibLayout layout;
   layout.width = w;
   layout.height = topDown ? -h : h;
   layout.bitCount = static_cast<uint16_t>(bpp);
+  return layout;
+}
+
+// The picture as packed from its layout, with the expected size and depth; the caller fills in
+// the expected palette and pixels.
+FixturePicture Packed(uint16_t id, std::string file, const DibLayout& layout, int h) {
+  FixturePicture p;
+  p.id = id;
+  p.file = std::move(file);
+  p.dib = PackDib(layout);
+  p.expected.width = layout.width;
+  p.expected.height = h;
+  p.expected.bitCount = layout.bitCount;
+  return p;
+}
+
+// An indexed picture: palette of `colours` entries, index(x, y) with y = 0 at the top.
+FixturePicture Indexed(uint16_t id, std::string file, int w, int h, int bpp, bool topDown,
+                       uint32_t compression, int colours, std::function<uint8_t(int, int)> index,
+                       std::function<uint32_t(int)> colour) {
+  DibLayout layout = Layout(w, h, bpp, topDown);
   layout.compression = compression;
   layout.colorsUsed = colours == (1 << bpp) ? 0 : static_cast<uint32_t>(colours);
   for (int i = 0; i < colours; ++i) layout.palette.push_back(colour(i));
   layout.bits = compression == 0 ? PackRows(w, h, topDown, bpp,
                                           [&](int x, int y) { return uint32_t{index(x, y)}; })
                                : EncodeRle(w, h, compression == 2, index);
-  FixturePicture p;
-  p.id = id;
-  p.file = std::move(file);
-  p.dib = PackDib(layout);
-  p.expected.width = w;
-  p.expected.height = h;
-  p.expected.bitCount = bpp;
+  FixturePicture p = Packed(id, std::move(file), layout, h);
   p.expected.palette.assign(size_t{1} << bpp, kOpaque);
   for (int i = 0; i < colours; ++i) p.expected.palette[i] = kOpaque | colour(i);
   for (int y = 0; y < h; ++y) {
@@ -44,18 +56,9 @@ FixturePicture Indexed(uint16_t id, std::string file, int w, int h, int bpp, boo
 // A true-colour picture: colour(x, y) is 0xRRGGBB.
 FixturePicture Direct(uint16_t id, std::string file, int w, int h, int bpp, bool topDown,
                       std::function<uint32_t(int, int)> colour) {
-  DibLayout layout;
-  layout.width = w;
-  layout.height = topDown ? -h : h;
-  layout.bitCount = static_cast<uint16_t>(bpp);
+  DibLayout layout = Layout(w, h, bpp, topDown);
   layout.bits = PackRows(w, h, topDown, bpp, colour);
-  FixturePicture p;
-  p.id = id;
-  p.file = std::move(file);
-  p.dib = PackDib(layout);
-  p.expected.width = w;
-  p.expected.height = h;
-  p.expected.bitCount = bpp;
+  FixturePicture p = Packed(id, std::move(file), layout, h);
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) p.expected.pixels.push_back(kOpaque | colour(x, y));
   }

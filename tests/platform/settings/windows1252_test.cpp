@@ -22,4 +22,5 @@ TEST(Windows1252, MapsTheHighRowToItsCharacters) {
 TEST(Windows1252, CharactersItLacksBecomeQuestionMarks) {
   EXPECT_EQ(ToWindows1252(QString::fromUtf8("\xe4\xb8\xad")), "?");
   EXPECT_EQ(ToWindows1252(QString(QChar(0x0100))), "?");
+  EXPECT_EQ(ToWindows1252(QString::fromUtf8("a\xf0\x9f\x98\x80z")), "a?z");
 }

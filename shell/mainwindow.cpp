@@ -1,0 +1,701 @@
+#include "mainwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+#include <chrono>
+#include <thread>
+
+#include "cards.h"
+#include "chatpanel.h"
+#include "dropfiles.h"
+#include "frmgamerules.h"
+#include "frmshotmoon.h"
+#include "gameflow.h"
+#include "gamestate.h"
+#include "help.h"
+#include "installcomputerplayers.h"
+#include "instantsequencer.h"
+#include "location.h"
+#include "locationfiles.h"
+#include "locationmenus.h"
+#include "mainpreferencehost.h"
+#include "mainprompts.h"
+#include "pluginsettings.h"
+#include "playerfiles.h"
+#include "players.h"
+#include "plugins.h"
+#include "preferences.h"
+#include "programresources.h"
+#include "programstrings.h"
+#include "random.h"
+#include "screenmode.h"
+#include "screentableview.h"
+#include "scorepad.h"
+#include "soundeffects.h"
+#include "tablewidget.h"
+#include "tabletext.h"
+#include "trickplay.h"
+#include "tutor.h"
+#include "undo.h"
+#include "version.h"
+
+Tfrmmain* frmmain = nullptr;
+uint8_t gWelcomeAsked = 0;
+
+namespace {
+
+constexpr const char* kTitle = "Pemry's Reviva";
+constexpr const char* kSupportAddress = "https://www.quenderly.example/support/reviva/";
+constexpr const char* kPublisherAddress = "https://www.orvak.example/";
+
+constexpr const char* kWelcomeText =
+    "Welcome to %s!  Because this is the first time you are playing, would you like to configure "
+    "your opponents now? You can always change this setting later with the Puppets option in the "
+    "Game menu.";
+constexpr const char* kTelepathyText =
+    "Clicking player's heads will now show you what's on their minds. For entertainment purposes "
+    "only.\r\rFor more information see the User Manual.";
+
+QString Text(const std::string& windows1252) { return FromWindows1252(windows1252); }
+
+std::string WelcomeText() {
+  std::string text = kWelcomeText;
+  text.replace(text.find("%s"), 2, kTitle);
+  return text;
+}
+
+}  // namespace
+
+// The close's steps on the real subsystems.
+class Tfrmmain::Steps : public ShutdownSteps {
+ public:
+  explicit Steps(Tfrmmain& main) : main_(main) {}
+
+  void ShutdownNetworking() override { gGameMode = kModeSolo; }
+  void SavePreferences() override { ::SavePreferences(*main_.preferenceHost_); }
+  void StopAllSounds() override {}
+  void PlayQuitSound() override { GetSoundEffects().PlaySoundEffectSlot0(kQuitSound); }
+  void WaitTicks(int ticks) override {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ticks * 1000 / 60));
+  }
+  void UnloadLocationPlugin() override { main_.location_->UnloadLocationPlugin(); }
+  void UnloadPlayerPlugin(int seat) override { main_.players_->UnloadPlayerPlugin(Seat(seat)); }
+  void RestoreScreenResolution() override {
+    const reviva::DisplaySize desktop = reviva::RecordedDesktopSize();
+    int width = desktop.width;
+    int height = desktop.height;
+    reviva::SetScreenResolution(width, height);
+  }
+  void DestroyBubbles() override {}
+  void ShutdownSound() override {}
+
+ private:
+  Tfrmmain& main_;
+};
+
+Tfrmmain::Tfrmmain(Options options)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                               Qt::WindowCloseButtonHint),
+      options_(std::move(options)) {
+  frmmain = this;
+  StartingUp = true;
+  SeedRandom();
+  gFirstRun = 0;
+  gShowMessages = 1;
+  gWelcomeAsked = 0;
+  gMain.PlayStep = 0;
+  program_ = options_.program ? options_.program : &reviva::ProgramResources();
+  reviva::RecordDesktopSize();
+  reviva::SetFullScreenHandler([this](bool fullScreen) {
+    if (fullScreen) showFullScreen();
+    else showNormal();
+  });
+
+  setWindowTitle(QString::fromLatin1(kTitle) + " " +
+                 QString::fromStdString(GetAppVersionString(reviva::ModuleStrings(*program_))));
+
+  location_ = std::make_unique<TfrmLocation>(program_);
+  location_->SetFolder(options_.folder);
+  location_->SetWindowWidth([this] { return frameGeometry().width(); });
+  view_ = std::make_unique<ScreenTableView>(*location_);
+  SetTableView(view_.get());
+  sequencer_ = std::make_unique<InstantSequencer>(*view_);
+  SetSequencer(sequencer_.get());
+
+  players_ = std::make_unique<TfrmPlayers>();
+  players_->SetFolder(options_.folder);
+  players_->SetMessageSink([this](const std::string& text) { Tell(text); });
+  frmPlayers = players_.get();
+  SetCharacters(players_.get());
+
+  rules_ = new Tfrmgamerules(this);
+  frmgamerules = rules_;
+  shotMoon_ = new TfrmShotMoon(this);
+  prompts_ = std::make_unique<MainPrompts>(*this, *shotMoon_);
+  SetShellPrompts(prompts_.get());
+  preferenceHost_ = std::make_unique<MainPreferenceHost>(*this);
+  steps_ = std::make_unique<Steps>(*this);
+  InstallComputerPlayers();
+
+  plugIns_ = std::make_unique<TfrmPlugIns>(*players_);
+  frmPlugIns = plugIns_.get();
+  TfrmPlugIns::Host host;
+  host.updateMenus = [this] { UpdateMenus(); };
+  host.redrawTable = [] { RedrawTable(); };
+  host.updateScorePad = [] { GetScorePad().UpdateScorePad(); };
+  host.composeTableBackground = [this] {
+    if (location_->IsLoaded()) location_->RebuildTableBackground();
+  };
+  host.currentLocationFile = [this] { return location_->GetLocationFileName(); };
+  host.switchLocation = [this](const std::string& file) { return location_->SwitchLocationPlugin(file); };
+  plugIns_->SetHost(std::move(host));
+
+  central_ = new QWidget(this);
+  central_->setFixedWidth(kClientWidth);
+  setCentralWidget(central_);
+  Table = new TableWidget(location_->Buffer(), central_);
+  Table->setGeometry(0, 0, kClientWidth, kTableHeight);
+  view_->SetWidget(Table);
+  BuildChatPanel(central_);
+  BuildMenus();
+  SetClientHeight(526, kHiddenClientHeight, 0);
+
+  connect(location_.get(), &TfrmLocation::clientWidthWanted, this, [this](int width) {
+    central_->setFixedWidth(width);
+    Table->setFixedWidth(width);
+    ChatPanel->setFixedWidth(width);
+  });
+  connect(location_.get(), &TfrmLocation::messagePosted, this,
+          [this](const QString& text) { Tell(text.toStdString()); });
+  locationMenus_ = new LocationMenus(*location_, Location1, View1, this);
+  connect(locationMenus_, &LocationMenus::locationChosen, this,
+          [this](const QString& file) { plugIns_->ChangeLocationPlugIn(file.toStdString()); });
+
+  questions.askWelcome = [this] {
+    QMessageBox box(QMessageBox::Question, kTitle, Text(WelcomeText()), QMessageBox::Yes | QMessageBox::No, this);
+    box.button(QMessageBox::No)->setText("No thanks");
+    return box.exec() == QMessageBox::Yes;
+  };
+  questions.askPlayGame = [this] {
+    QMessageBox box(QMessageBox::Question, kTitle, "Shall we play a game?", QMessageBox::Ok | QMessageBox::Cancel,
+                    this);
+    box.button(QMessageBox::Ok)->setText("Play");
+    return box.exec() == QMessageBox::Ok;
+  };
+  questions.showMessage = [this](const std::string& text) {
+    QMessageBox::information(this, kTitle, Text(text));
+  };
+
+  hook_ = new AppMessageFilter(*this, *this, this);
+  Timer1 = new QTimer(this);
+  Timer1->setInterval(50);
+  connect(Timer1, &QTimer::timeout, this, &Tfrmmain::Timer1Timer);
+  Timer1->start();
+}
+
+Tfrmmain::~Tfrmmain() {
+  delete hook_;
+  hook_ = nullptr;
+  if (Timer1) Timer1->stop();
+  reviva::SetFullScreenHandler(nullptr);
+  SetShellPrompts(nullptr);
+  SetCharacters(nullptr);
+  SetSequencer(nullptr);
+  SetTableView(nullptr);
+  view_->SetWidget(nullptr);
+  if (frmPlayers == players_.get()) frmPlayers = nullptr;
+  if (frmPlugIns == plugIns_.get()) frmPlugIns = nullptr;
+  if (frmgamerules == rules_) frmgamerules = nullptr;
+  if (frmmain == this) frmmain = nullptr;
+}
+
+void Tfrmmain::BuildChatPanel(QWidget* central) {
+  ChatPanel = new QWidget(central);
+  ChatPanel->setGeometry(0, kTableHeight, kClientWidth, 106);
+  const int top = kTableHeight;
+  ChatText = new QLineEdit(ChatPanel);
+  ChatText->setGeometry(0, 436 - top, 441, 24);
+  SendButton = new QPushButton("Send", ChatPanel);
+  SendButton->setToolTip("Sends the current chat message to other players");
+  SendButton->setGeometry(445, 436 - top, 50, 24);
+  const auto emote = [this](const char* name, int x) {
+    auto* button = new QPushButton(ChatPanel);
+    button->setObjectName(name);
+    button->setGeometry(x, 438 - top, 20, 20);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+  };
+  HappyButton = emote("HappyButton", 500);
+  SadButton = emote("SadButton", 522);
+  WinkButton = emote("WinkButton", 544);
+  CryButton = emote("CryButton", 566);
+  PuppetButton = new QPushButton(ChatPanel);
+  PuppetButton->setToolTip("Puppet Popup Menu");
+  PuppetButton->setGeometry(574, 424 - top, 44, 44);
+  PuppetButton->setFocusPolicy(Qt::NoFocus);
+  PuppetButton->hide();  // the player's own picture arrives with its window
+  ChatHistory = new QPlainTextEdit(ChatPanel);
+  ChatHistory->setReadOnly(true);
+  ChatHistory->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  ChatHistory->setGeometry(0, 472 - top, kClientWidth, 53);
+}
+
+void Tfrmmain::BuildMenus() {
+  QMenuBar* bar = menuBar();
+  const auto item = [this](QMenu* menu, const char* caption, const QKeySequence& key = {}) {
+    QAction* action = menu->addAction(QString::fromLatin1(caption));
+    if (!key.isEmpty()) action->setShortcut(key);
+    return action;
+  };
+  const auto ctrl = [](int key) { return QKeySequence(Qt::CTRL | key); };
+
+  File1 = bar->addMenu("&File");
+  NewsoloGame1 = item(File1, "&New Solo Game", ctrl(Qt::Key_N));
+  Close1 = item(File1, "Close", ctrl(Qt::Key_W));
+  Close1->setEnabled(false);
+  File1->addSeparator();
+  BossComing1 = item(File1, "&Boss Coming", ctrl(Qt::Key_B));
+  BossComing1->setEnabled(false);  // the boss window arrives later
+  File1->addSeparator();
+  QuitandSwitchTo1 = File1->addMenu("Quit and Switch To");
+  for (int i = 0; i < 4; ++i) {
+    SwitchTo[i] = QuitandSwitchTo1->addAction(QString::fromLatin1(kSiblingGames[i].caption));
+    const int number = i + 1;
+    connect(SwitchTo[i], &QAction::triggered, this, [this, number] { SwitchToGame(number); });
+  }
+  SwitchTo[0]->setEnabled(false);
+  Quit1 = item(File1, "&Quit", ctrl(Qt::Key_Q));
+
+  Edit1 = bar->addMenu("&Edit");
+  Undo1 = item(Edit1, "Undo", ctrl(Qt::Key_Z));
+  Edit1->addSeparator();
+  Cut1 = item(Edit1, "Cut", ctrl(Qt::Key_X));
+  Copy1 = item(Edit1, "Copy", ctrl(Qt::Key_C));
+  Paste1 = item(Edit1, "Paste", ctrl(Qt::Key_V));
+  Clear1 = item(Edit1, "Clear");
+  Cut1->setEnabled(false);
+  Paste1->setEnabled(false);
+  Clear1->setEnabled(false);
+  Edit1->addSeparator();
+  Preferences1 = item(Edit1, "Preferences...", ctrl(Qt::Key_Semicolon));
+  Preferences1->setEnabled(false);  // the Preferences dialog arrives later
+
+  Game1 = bar->addMenu("&Game");
+  Rules1 = item(Game1, "&Rules...", ctrl(Qt::Key_R));
+  Opponents1 = item(Game1, "&Puppets...", ctrl(Qt::Key_P));
+  Opponents1->setEnabled(false);  // the Opponents dialog arrives later
+  Game1->addSeparator();
+  Location1 = Game1->addMenu("Location");
+  View1 = Game1->addMenu("View");
+  Game1->addSeparator();
+  SoloStats1 = item(Game1, "Solo Stats...");
+  SoloStats1->setEnabled(false);
+  ShowScorePad1 = item(Game1, "Show Score Pad", ctrl(Qt::Key_1));
+  ShowScorePad1->setEnabled(false);
+  ShowLastTrick1 = item(Game1, "Show &Last Trick", ctrl(Qt::Key_L));
+  ShowLastTrick1->setEnabled(false);
+  Game1->addSeparator();
+  Tutor1 = item(Game1, "Tutor");
+  Tutor1->setCheckable(true);
+  Telepathy1 = item(Game1, "&Telepathy", ctrl(Qt::Key_T));
+  Telepathy1->setCheckable(true);
+
+  Network1 = bar->addMenu("&Network");
+  Embark1 = item(Network1, "&Connect...");
+  Network1->addSeparator();
+  LeaveGame1 = item(Network1, "Leave Game...");
+  RestartGame1 = item(Network1, "Restart Game...");
+  LeaveGame1->setEnabled(false);
+  RestartGame1->setEnabled(false);
+  AddPlayer1 = Network1->addMenu("Add Player");
+  RemovePlayer1 = Network1->addMenu("Remove Player");
+  AddPlayer1->menuAction()->setEnabled(false);
+  RemovePlayer1->menuAction()->setEnabled(false);
+  Network1->addSeparator();
+  ShowQORQuenderly1 = item(Network1, "Show OrvakWorld");
+  ShowQORQuenderly1->setEnabled(false);
+  Network1->menuAction()->setEnabled(false);
+
+  Help1 = bar->addMenu("&Help");
+  PemrysRevivaHelp1 = item(Help1, "Pemry's Reviva Help...");
+  AboutGlimmetReviva1 = item(Help1, "About Pemry's Reviva...");
+  AboutGlimmetReviva1->setEnabled(false);  // the about picture arrives later
+  Help1->addSeparator();
+  Support1 = item(Help1, "Online Support");
+  Help1->addSeparator();
+  Orvakcom1 = item(Help1, "www.orvak.example");
+  Quenderlycom1 = item(Help1, "www.quenderly.example");
+
+  connect(NewsoloGame1, &QAction::triggered, this, &Tfrmmain::NewsoloGame1Click);
+  connect(Quit1, &QAction::triggered, this, &Tfrmmain::Quit1Click);
+  connect(Copy1, &QAction::triggered, this, &Tfrmmain::Copy1Click);
+  connect(Rules1, &QAction::triggered, this, &Tfrmmain::Rules1Click);
+  connect(Tutor1, &QAction::triggered, this, &Tfrmmain::Tutor1Click);
+  connect(Telepathy1, &QAction::triggered, this, &Tfrmmain::Telepathy1Click);
+  connect(PemrysRevivaHelp1, &QAction::triggered, this, &Tfrmmain::PemrysRevivaHelp1Click);
+  connect(Support1, &QAction::triggered, this, [this] { OpenWebPage(kSupportAddress); });
+  connect(Orvakcom1, &QAction::triggered, this, [this] { OpenWebPage(kPublisherAddress); });
+  connect(Quenderlycom1, &QAction::triggered, this, [this] { OpenWebPage(kMakerAddress); });
+}
+
+void Tfrmmain::SetClientHeight(int height, int minHeight, int maxHeight) {
+  central_->setMinimumHeight(minHeight);
+  central_->setMaximumHeight(maxHeight > 0 ? maxHeight : QWIDGETSIZE_MAX);
+  ChatPanel->setFixedHeight(std::max(0, height - kTableHeight));
+  ChatHistory->resize(ChatHistory->width(), std::max(0, height - 472 - 1));
+  const int bar = menuBar()->isVisible() || !isVisible() ? menuBar()->sizeHint().height() : 0;
+  central_->resize(central_->width(), height);
+  resize(central_->width(), bar + height);
+}
+
+void Tfrmmain::HideChatPanel() {
+  const ChatPanelLayout layout = HideChatPanelLayout(central_->height());
+  if (layout.resize) SetClientHeight(layout.clientHeight, layout.minClientHeight, layout.maxClientHeight);
+  for (QWidget* control : {static_cast<QWidget*>(ChatText), static_cast<QWidget*>(ChatHistory),
+                           static_cast<QWidget*>(SendButton), static_cast<QWidget*>(HappyButton),
+                           static_cast<QWidget*>(SadButton), static_cast<QWidget*>(WinkButton),
+                           static_cast<QWidget*>(CryButton)})
+    control->hide();
+}
+
+void Tfrmmain::ShowChatPanel() {
+  const int screenHeight = reviva::ScreenSize().height;
+  const ChatPanelLayout layout = ShowChatPanelLayout(central_->height(), screenHeight, frameGeometry().top());
+  if (layout.resize) {
+    if (layout.moveUp) move(x(), y() - layout.moveUp);
+    SetClientHeight(layout.clientHeight, layout.minClientHeight, layout.maxClientHeight);
+  }
+  for (QWidget* control : {static_cast<QWidget*>(ChatText), static_cast<QWidget*>(ChatHistory),
+                           static_cast<QWidget*>(SendButton), static_cast<QWidget*>(HappyButton),
+                           static_cast<QWidget*>(SadButton), static_cast<QWidget*>(WinkButton),
+                           static_cast<QWidget*>(CryButton)})
+    control->show();
+}
+
+void Tfrmmain::Tell(const std::string& text) {
+  if (!questions.showMessage) return;
+  BeginModal();
+  questions.showMessage(text);
+  EndModal();
+}
+
+void Tfrmmain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (shown_) return;
+  shown_ = true;
+  FormShow();
+}
+
+void Tfrmmain::FormShow() {
+  HideChatPanel();
+  if (!StartUp()) {
+    startUpFailed_ = true;
+    QTimer::singleShot(0, this, [this] { close(); });
+    return;
+  }
+  setAcceptDrops(true);
+  StartingUp = false;
+  activateWindow();
+}
+
+bool Tfrmmain::StartUp() {
+  gSavedOpponents.skill[1] = 4;
+  gSavedOpponents.style[1] = 2;
+  gAutoFinish = 0;
+  LoadPreferences(*preferenceHost_);
+  view_->SetShowTableMessages(gShowMessages != 0);
+  UpdateMenus();
+  if (!LoadPlugInSettings()) return false;
+  gGameState = kStateIdle;
+  gGameMode = kModeSolo;
+  ResetGameScores();
+  RedrawTable();
+  view_->UpdateStatusText("Click here to begin");
+  gStartUpComplete = 1;
+  return true;
+}
+
+bool Tfrmmain::LoadPlugInSettings() {
+  const reviva::PlugInSettings settings = reviva::ReadPlugInSettings();
+  std::string names[5];
+  for (Seat seat = 2; seat <= 4; ++seat) names[seat] = settings.characterFiles[seat];
+  location_->SetLocationViewSetting(int16_t(settings.locationView));
+
+  for (Seat seat = 2; seat <= 4; ++seat) {
+    if (!players_->VerifyPlayerPlugin(names[seat], reviva::kDefaultCharacterFiles[seat], false)) return false;
+  }
+  if (!players_->VerifyPlayerPlugin(gMyPuppetFile, reviva::kDefaultMyPuppetFile, true)) return false;
+
+  // Only a file of the location list is ever loaded.
+  const std::vector<std::string> locationFiles = ListLocationFiles(options_.folder);
+  std::string location = reviva::FindListedName(locationFiles, settings.locationFile);
+  if (!FindLocationPlugin(options_.folder, location, ::kDefaultLocationFile, locationFiles)) {
+    Tell(LocationNotFoundText(location.empty() ? settings.locationFile : location));
+    return false;
+  }
+
+  bool playerFailed = false;
+  for (Seat seat = 2; seat <= 4 && !playerFailed; ++seat) playerFailed = players_->LoadPlayerPlugin(seat, names[seat]);
+
+  locationMenus_->SetLocationFiles(locationFiles);
+  locationMenus_->BuildLocationMenu();
+  std::vector<std::string> locationNames;
+  for (const auto& file : locationFiles) locationNames.push_back(LocationDisplayName(options_.folder, file));
+  plugIns_->SetLocationLists(locationFiles, locationNames);
+
+  if (playerFailed) return false;  // the player was told which plug-in failed and why
+  if (location_->LoadLocationPlugin(location)) {
+    for (const std::string& text : location_->TakePendingMessages()) Tell(text);
+    return false;
+  }
+  for (const std::string& text : location_->TakePendingMessages()) Tell(text);
+  BuildAddPlayerMenu();
+  return true;
+}
+
+void Tfrmmain::BuildAddPlayerMenu() {
+  plugIns_->RefreshPlayerLists();
+  AddPlayer1->clear();
+  // Adding a computer player belongs to network play, which arrives later.
+  for (const auto& name : plugIns_->PlaNames()) AddPlayer1->addAction(Text(name))->setEnabled(false);
+}
+
+void Tfrmmain::CheckOpponentPlugins(bool keepPictureCharacters) {
+  plugIns_->CheckOpponentPlugins(keepPictureCharacters);
+}
+
+void Tfrmmain::UpdateMenus() {
+  MenuInputs in;
+  in.mode = gGameMode;
+  in.state = gGameState;
+  in.undoDepth = UndoDepth();
+  in.pastFirstTrick = IsPastFirstTrick();
+  in.tutor = gTutor != 0;
+  in.telepathy = gTelepathy != 0;
+  menus_ = ComputeMenuState(in);
+  const auto apply = [](QAction* action, const MenuItemState& state, bool built) {
+    if (!state.caption.empty()) action->setText(QString::fromStdString(state.caption));
+    action->setEnabled(state.enabled && built);
+    if (action->isCheckable()) action->setChecked(state.checked);
+  };
+  // Undo and Show Last Trick show what they would do; their operations arrive later.
+  apply(Undo1, menus_.Undo1, false);
+  apply(ShowLastTrick1, menus_.ShowLastTrick1, false);
+  apply(Tutor1, menus_.Tutor1, true);
+  apply(Telepathy1, menus_.Telepathy1, true);
+  Network1->menuAction()->setEnabled(menus_.Network1.enabled);
+  apply(RestartGame1, menus_.RestartGame1, true);
+  apply(LeaveGame1, menus_.LeaveGame1, true);
+  apply(ShowQORQuenderly1, menus_.ShowQORQuenderly1, true);
+  Embark1->setText(QString::fromStdString(menus_.Embark1.caption));
+  AddPlayer1->menuAction()->setEnabled(menus_.AddPlayer1.enabled);
+  RemovePlayer1->menuAction()->setEnabled(menus_.RemovePlayer1.enabled);
+  if (menus_.RemovePlayer1.enabled) {
+    RemovePlayer1->clear();
+    for (const auto& name : menus_.removePlayerItems) RemovePlayer1->addAction(Text(name));
+  }
+}
+
+bool Tfrmmain::HookActive() const {
+  return !StartingUp && !closed_ && modalDepth_ == 0 && isVisible() && isActiveWindow();
+}
+
+void Tfrmmain::FormActivate() { UpdateMenus(); }
+
+void Tfrmmain::FormDeactivate() {}
+
+void Tfrmmain::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange) {
+    if (isActiveWindow()) FormActivate();
+    else FormDeactivate();
+  } else if (event->type() == QEvent::WindowStateChange && gFullScreen) {
+    // Minimised, the desktop has its own size back; restored, the game's 800 x 600 again.
+    const reviva::DisplaySize size = isMinimized() ? reviva::RecordedDesktopSize() : reviva::kFullScreenSize;
+    int width = size.width;
+    int height = size.height;
+    reviva::SetScreenResolution(width, height);
+  }
+}
+
+QPoint Tfrmmain::ToClient(int globalX, int globalY) const { return Table->mapFromGlobal(QPoint(globalX, globalY)); }
+
+QPoint Tfrmmain::GetMousePoint() const { return Table->mapFromGlobal(QCursor::pos()); }
+
+bool Tfrmmain::ChatHasFocus() const { return ChatText->hasFocus() || ChatHistory->hasFocus(); }
+
+void Tfrmmain::AskWelcome() {
+  gWelcomeAsked = 1;
+  BeginModal();
+  const bool yes = questions.askWelcome && questions.askWelcome();
+  EndModal();
+  // Yes opens the Opponents dialog once it exists.
+  (void)yes;
+}
+
+bool Tfrmmain::AppMessage(const HookMessage& message) {
+  if (!HookActive()) return false;
+  if (gFirstRun && isVisible() && !gWelcomeAsked) AskWelcome();
+  const QPoint client = ToClient(message.globalX, message.globalY);
+  LastMessage[0] = uint32_t(winId());
+  LastMessage[1] = message.code;
+  LastMessage[2] = message.key;
+  LastMessage[3] = (uint32_t(uint16_t(client.y())) << 16) | uint16_t(client.x());
+  LastMessage[4] = message.time;
+  LastMessage[5] = uint32_t(client.x());
+  LastMessage[6] = uint32_t(client.y());
+
+  bool handled = false;
+  const QPoint inCentral = central_->mapFromGlobal(QPoint(message.globalX, message.globalY));
+  if (message.code == kWmLButtonDown && central_->rect().contains(inCentral) && client.y() < kTableHeight) {
+    TableClick(GameInput::LeftPress(client.x(), client.y()));
+    handled = true;
+  } else if (message.code == kWmKeyDown && !ChatHasFocus()) {
+    CtrlKeyDown = message.ctrl;
+    ShiftKeyDown = message.shift;
+    TableKeyDown(GameInput::Key(uint8_t(message.key & 0xFF)));
+    handled = !message.ctrl;
+  }
+  DoSequenceStep();
+  UpdateMenus();
+  return handled;
+}
+
+void Tfrmmain::DoSequenceStep() {
+  if (sequenceStep) sequenceStep();
+}
+
+void Tfrmmain::TableClick(const GameInput& input) {
+  TableView& view = GetTableView();
+  if (gTrickNumber > 0) view.EraseMarker();
+  if (gDemoMode && gAutoFinish) {
+    StopAutoFinish();
+    view.EraseStatusText();
+    RedrawTable();
+    GetScorePad().UpdateScorePad();
+    return;
+  }
+  if (StepGame(input)) return;
+  if (gGameState == kStateNetWaiting) return;  // ready to play: a network table
+  if (gGameState == kStateIdle) {
+    BeginModal();
+    const bool play = questions.askPlayGame && questions.askPlayGame();
+    EndModal();
+    if (play) NewSoloGame();
+    return;
+  }
+  if (gGameMode == kModeSolo && gGameState == kStateTrickPlay &&
+      InRect(input.x, input.y, location_->Layout().GetLocationAnimationRect()))
+    StartAutoFinish();
+}
+
+void Tfrmmain::TableKeyDown(const GameInput& input) { StepGame(input); }
+
+void Tfrmmain::Timer1Timer() {
+  if (StartingUp || closed_) return;
+  // The tick passes the hook like any message: the welcome question, the sequencer, the menus.
+  if (HookActive()) {
+    if (gFirstRun && !gWelcomeAsked) AskWelcome();
+    DoSequenceStep();
+    UpdateMenus();
+  }
+  const QPoint pointer = GetMousePoint();
+  GameTick(GameInput::Tick(pointer.x(), pointer.y()));
+}
+
+void Tfrmmain::NewsoloGame1Click() { NewSoloGame(); }
+
+void Tfrmmain::Copy1Click() {
+  const QImage& table = location_->Buffer().BackBuffer();
+  if (!table.isNull()) QGuiApplication::clipboard()->setImage(table);
+}
+
+void Tfrmmain::Rules1Click() {
+  if (!rules_) return;
+  BeginModal();
+  ShowRulesDialog(*rules_);
+  EndModal();
+}
+
+void Tfrmmain::Tutor1Click() {
+  GetTableView().EraseStatusText();
+  gTutor = gTutor ? 0 : 1;
+  SetTurnPrompt(false);
+  if (gTutor) StopAutoFinish();
+  else ClearSuggestedSlot();
+  UpdateMenus();
+}
+
+void Tfrmmain::Telepathy1Click() {
+  gTelepathy = gTelepathy ? 0 : 1;
+  if (gTelepathy && !gTelepathyTold) {
+    gTelepathyTold = 1;
+    Tell(kTelepathyText);
+  }
+  UpdateMenus();
+}
+
+void Tfrmmain::PemrysRevivaHelp1Click() { ShowHelp(0, this); }
+
+void Tfrmmain::OpenWebPage(const char* address) { QDesktopServices::openUrl(QUrl(QString::fromLatin1(address))); }
+
+void Tfrmmain::SwitchToGame(int number) {
+  if (number < 1 || number > 4) return;
+  LaunchGame(kSiblingGames[number - 1].fileName);
+}
+
+void Tfrmmain::LaunchGame(const std::string& fileName) {
+  const std::string path = FindSiblingProgram(options_.folder, fileName);
+  if (path.empty()) {
+    Tell(SiblingNotFoundText(fileName));
+    return;
+  }
+  SwitchingGame = true;
+  ::SavePreferences(*preferenceHost_);
+  close();
+  QProcess::startDetached(QString::fromStdString(path), {});
+  QThread::sleep(1);
+  QCoreApplication::quit();
+}
+
+void Tfrmmain::closeEvent(QCloseEvent* event) {
+  if (closed_) {
+    event->accept();
+    return;
+  }
+  closed_ = true;
+  Timer1->stop();
+  RunFormClose(shutdownOverride_ ? *shutdownOverride_ : *steps_, SwitchingGame);
+  event->accept();
+}
+
+void Tfrmmain::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void Tfrmmain::dropEvent(QDropEvent* event) {
+  const DroppedFiles dropped = PickDroppedImage(event->mimeData()->urls());
+  event->acceptProposedAction();
+  if (dropped.kind == DroppedFiles::Kind::TooMany) {
+    Tell(kDropOneFileText);
+  } else if (dropped.kind == DroppedFiles::Kind::Image && setGlimmetImageFromFile) {
+    setGlimmetImageFromFile(dropped.path.toStdString());
+  }
+}

@@ -215,12 +215,7 @@ void PassSetupStep() {
       if (gPassDirection < 3) view.ShowTableMessage(kPassMessages[gPassDirection]);
     }
   } else if (solo) {
-    gTrickLeader = GetFirstLeader();
-    gSeatToPlay = gTrickLeader;
-    OpenUndoLevel();
-    SetTurnPrompt(true);
-    GetTableView().ShowScoreBoardImage();
-    gGameState = kStateTrickPlay;
+    StartTrickPlay();
   } else if (GetNetworkSeat().IsNetworkHost()) {
     gGameState = kStateTrickPlay;
     GetNetworkSeat().StartNetworkPlay();

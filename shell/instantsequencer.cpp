@@ -5,8 +5,8 @@
 #include "screentableview.h"
 
 bool InstantSequencer::ClickToContinue(const GameInput& input) {
-  if (!gameOverShown_ || !input.IsLeftPress()) return false;
-  gameOverShown_ = false;
+  if ((!gameOverShown_ && !tallyShown_) || !input.IsLeftPress()) return false;
+  gameOverShown_ = tallyShown_ = false;
   return true;
 }
 
@@ -18,6 +18,7 @@ void InstantSequencer::StartDealAnimation(bool /*withShuffle*/) {
 
 void InstantSequencer::StartScoreTally(const int16_t /*from*/[5], const int16_t to[5]) {
   view_.RevivaLocation().SetScoreBoardScores(to);
+  tallyShown_ = true;
 }
 
 void InstantSequencer::StartGameOver(bool won, int16_t best) {

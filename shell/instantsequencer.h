@@ -1,7 +1,7 @@
 #pragma once
 // Stands in for the table's animated sequences until they arrive: the deal lays seat 1's hand
-// at once, the score tally shows the new totals on the score board, and the game-over show
-// holds the table with the result until the player clicks.
+// at once, the score tally shows the new totals on the score board until the player clicks,
+// and the game-over show holds the table with the result until the player clicks.
 #include <string>
 
 #include "sequencer.h"
@@ -12,9 +12,9 @@ class InstantSequencer : public Sequencer {
  public:
   explicit InstantSequencer(ScreenTableView& view) : view_(view) {}
 
-  bool SequencesIdle() override { return true; }
-  bool IsAnimating() override { return gameOverShown_; }
-  void StopSequence() override { gameOverShown_ = false; }
+  bool SequencesIdle() override { return !tallyShown_; }
+  bool IsAnimating() override { return gameOverShown_ || tallyShown_; }
+  void StopSequence() override { gameOverShown_ = tallyShown_ = false; }
   bool ClickToContinue(const GameInput& input) override;
 
   void StartDealAnimation(bool withShuffle) override;
@@ -29,5 +29,6 @@ class InstantSequencer : public Sequencer {
  private:
   ScreenTableView& view_;
   bool gameOverShown_ = false;
+  bool tallyShown_ = false;
   std::string gameOverText_;
 };

@@ -18,6 +18,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -123,17 +124,14 @@ Tfrmmain::Tfrmmain(Options options)
   gMain.PlayStep = 0;
   program_ = options_.program ? options_.program : &reviva::ProgramResources();
   reviva::RecordDesktopSize();
-  reviva::SetFullScreenHandler([this](bool fullScreen) {
-    if (fullScreen) showFullScreen();
-    else showNormal();
-  });
+  reviva::SetFullScreenHandler([this](bool fullScreen) { SetFullScreen(fullScreen); });
 
   setWindowTitle(QString::fromLatin1(kTitle) + " " +
                  QString::fromStdString(GetAppVersionString(reviva::ModuleStrings(*program_))));
 
   location_ = std::make_unique<TfrmLocation>(program_);
   location_->SetFolder(options_.folder);
-  location_->SetWindowWidth([this] { return frameGeometry().width(); });
+  location_->SetWindowWidth([this] { return NormalWidth(); });
   view_ = std::make_unique<ScreenTableView>(*location_);
   SetTableView(view_.get());
   sequencer_ = std::make_unique<InstantSequencer>(*view_);
@@ -168,20 +166,23 @@ Tfrmmain::Tfrmmain(Options options)
   plugIns_->SetHost(std::move(host));
 
   central_ = new QWidget(this);
-  central_->setFixedWidth(kClientWidth);
   setCentralWidget(central_);
+  central_->installEventFilter(this);
+  backdrop_ = new QWidget(central_);
+  backdrop_->setAutoFillBackground(true);
+  QPalette black = backdrop_->palette();
+  black.setColor(QPalette::Window, Qt::black);
+  backdrop_->setPalette(black);
+  backdrop_->hide();
   Table = new TableWidget(location_->Buffer(), central_);
   Table->setGeometry(0, 0, kClientWidth, kTableHeight);
   view_->SetWidget(Table);
   BuildChatPanel(central_);
   BuildMenus();
+  SetClientWidth(kClientWidth);
   SetClientHeight(526, kHiddenClientHeight, 0);
 
-  connect(location_.get(), &TfrmLocation::clientWidthWanted, this, [this](int width) {
-    central_->setFixedWidth(width);
-    Table->setFixedWidth(width);
-    ChatPanel->setFixedWidth(width);
-  });
+  connect(location_.get(), &TfrmLocation::clientWidthWanted, this, [this](int width) { SetClientWidth(width); });
   connect(location_.get(), &TfrmLocation::messagePosted, this,
           [this](const QString& text) { Tell(text.toStdString()); });
   locationMenus_ = new LocationMenus(*location_, Location1, View1, this);
@@ -355,11 +356,29 @@ void Tfrmmain::BuildMenus() {
   connect(Quenderlycom1, &QAction::triggered, this, [this] { OpenWebPage(kMakerAddress); });
 }
 
+void Tfrmmain::SetClientWidth(int width) {
+  clientWidth_ = width;
+  ChatPanel->setFixedWidth(width);
+  if (fullScreen_) {
+    LayOutFullScreen();
+    return;
+  }
+  central_->setFixedWidth(width);
+  Table->setFixedWidth(width);
+}
+
 void Tfrmmain::SetClientHeight(int height, int minHeight, int maxHeight) {
-  central_->setMinimumHeight(minHeight);
-  central_->setMaximumHeight(maxHeight > 0 ? maxHeight : QWIDGETSIZE_MAX);
+  clientHeight_ = height;
+  minClientHeight_ = minHeight;
+  maxClientHeight_ = maxHeight;
   ChatPanel->setFixedHeight(std::max(0, height - kTableHeight));
   ChatHistory->resize(ChatHistory->width(), std::max(0, height - 472 - 1));
+  if (fullScreen_) {
+    LayOutFullScreen();
+    return;
+  }
+  central_->setMinimumHeight(minHeight);
+  central_->setMaximumHeight(maxHeight > 0 ? maxHeight : QWIDGETSIZE_MAX);
   const int bar = menuBar()->isVisible() || !isVisible() ? menuBar()->sizeHint().height() : 0;
   central_->resize(central_->width(), height);
   resize(central_->width(), bar + height);
@@ -379,7 +398,7 @@ void Tfrmmain::ShowChatPanel() {
   const int screenHeight = reviva::ScreenSize().height;
   const ChatPanelLayout layout = ShowChatPanelLayout(central_->height(), screenHeight, frameGeometry().top());
   if (layout.resize) {
-    if (layout.moveUp) move(x(), y() - layout.moveUp);
+    if (layout.moveUp && !fullScreen_) move(x(), y() - layout.moveUp);
     SetClientHeight(layout.clientHeight, layout.minClientHeight, layout.maxClientHeight);
   }
   for (QWidget* control : {static_cast<QWidget*>(ChatText), static_cast<QWidget*>(ChatHistory),
@@ -387,6 +406,74 @@ void Tfrmmain::ShowChatPanel() {
                            static_cast<QWidget*>(SadButton), static_cast<QWidget*>(WinkButton),
                            static_cast<QWidget*>(CryButton)})
     control->show();
+}
+
+void Tfrmmain::SetFullScreen(bool fullScreen) {
+  if (fullScreen == fullScreen_) return;
+  fullScreen_ = fullScreen;
+  if (fullScreen) {
+    central_->setMinimumSize(0, 0);
+    central_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    Table->setMinimumSize(0, 0);
+    Table->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    backdrop_->show();
+    backdrop_->lower();
+    normalPlace_ = frameGeometry().topLeft();
+    frameExtraWidth_ = frameGeometry().width() - width();
+    // Minimised, the window stays so until it is restored.
+    if (isMinimized()) {
+      setWindowState(windowState() | Qt::WindowFullScreen);
+    } else {
+      showFullScreen();
+      // Without a window manager nobody else makes it fill the screen.
+      if (QScreen* shown = screen()) setGeometry(shown->geometry());
+    }
+    LayOutFullScreen();
+    return;
+  }
+  backdrop_->hide();
+  Table->SetScale(1.0);
+  Table->move(0, 0);
+  ChatPanel->move(0, kTableHeight);
+  if (isMinimized()) setWindowState((windowState() & ~Qt::WindowFullScreen) | Qt::WindowMinimized);
+  else showNormal();
+  Table->resize(clientWidth_, kTableHeight);
+  SetClientWidth(clientWidth_);
+  SetClientHeight(clientHeight_, minClientHeight_, maxClientHeight_);
+  move(normalPlace_);
+}
+
+QPoint Tfrmmain::NormalPlace() const { return fullScreen_ ? normalPlace_ : frameGeometry().topLeft(); }
+
+int Tfrmmain::NormalWidth() const { return fullScreen_ ? clientWidth_ + frameExtraWidth_ : frameGeometry().width(); }
+
+void Tfrmmain::MoveNormalPlace(QPoint place) {
+  if (fullScreen_) normalPlace_ = place;
+  else move(place);
+}
+
+// The table scaled as an 800 x 600 screen would be on this one, centred; the chat panel, when
+// shown, right under it.
+void Tfrmmain::LayOutFullScreen() {
+  if (!fullScreen_) return;
+  const QSize area = central_->size();
+  backdrop_->setGeometry(QRect(QPoint(0, 0), area));
+  const QSize table = Table->TableSize();
+  const int chat = ChatPanel->height();
+  double scale = std::min(width() / double(reviva::kFullScreenSize.width),
+                          height() / double(reviva::kFullScreenSize.height));
+  scale = std::min({scale, area.width() / double(table.width()), (area.height() - chat) / double(table.height())});
+  if (!(scale > 0.1)) scale = 0.1;
+  Table->SetScale(scale);
+  const QSize shown = Table->ScaledSize();
+  const int top = std::max(0, (area.height() - shown.height() - chat) / 2);
+  Table->setGeometry(QRect(QPoint((area.width() - shown.width()) / 2, top), shown));
+  ChatPanel->move((area.width() - ChatPanel->width()) / 2, top + shown.height());
+}
+
+bool Tfrmmain::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == central_ && event->type() == QEvent::Resize) LayOutFullScreen();
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void Tfrmmain::Tell(const std::string& text) {
@@ -526,18 +613,27 @@ void Tfrmmain::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange) {
     if (isActiveWindow()) FormActivate();
     else FormDeactivate();
-  } else if (event->type() == QEvent::WindowStateChange && gFullScreen) {
+  } else if (event->type() == QEvent::WindowStateChange && gFullScreen && !closed_) {
     // Minimised, the desktop has its own size back; restored, the game's 800 x 600 again.
-    const reviva::DisplaySize size = isMinimized() ? reviva::RecordedDesktopSize() : reviva::kFullScreenSize;
-    int width = size.width;
-    int height = size.height;
-    reviva::SetScreenResolution(width, height);
+    const bool wasMinimized = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
+    if (wasMinimized == isMinimized()) return;
+    // After the change is done, so that the mode's own state change does not nest in it.
+    const bool minimized = isMinimized();
+    QTimer::singleShot(0, this, [this, minimized] {
+      if (closed_ || !gFullScreen || isMinimized() != minimized) return;
+      const reviva::DisplaySize size = minimized ? reviva::RecordedDesktopSize() : reviva::kFullScreenSize;
+      int width = size.width;
+      int height = size.height;
+      reviva::SetScreenResolution(width, height);
+    });
   }
 }
 
-QPoint Tfrmmain::ToClient(int globalX, int globalY) const { return Table->mapFromGlobal(QPoint(globalX, globalY)); }
+QPoint Tfrmmain::ToClient(int globalX, int globalY) const {
+  return Table->ToTable(Table->mapFromGlobal(QPointF(globalX, globalY)));
+}
 
-QPoint Tfrmmain::GetMousePoint() const { return Table->mapFromGlobal(QCursor::pos()); }
+QPoint Tfrmmain::GetMousePoint() const { return Table->ToTable(Table->mapFromGlobal(QPointF(QCursor::pos()))); }
 
 bool Tfrmmain::ChatHasFocus() const { return ChatText->hasFocus() || ChatHistory->hasFocus(); }
 
@@ -564,7 +660,9 @@ bool Tfrmmain::AppMessage(const HookMessage& message) {
 
   bool handled = false;
   const QPoint inCentral = central_->mapFromGlobal(QPoint(message.globalX, message.globalY));
-  if (message.code == kWmLButtonDown && central_->rect().contains(inCentral) && client.y() < kTableHeight) {
+  // Scaled, the black around the table is not the table's.
+  const bool onTable = !fullScreen_ || Table->geometry().contains(inCentral);
+  if (message.code == kWmLButtonDown && central_->rect().contains(inCentral) && onTable && client.y() < kTableHeight) {
     TableClick(GameInput::LeftPress(client.x(), client.y()));
     handled = true;
   } else if (message.code == kWmKeyDown && !ChatHasFocus()) {

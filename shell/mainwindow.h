@@ -141,6 +141,15 @@ class Tfrmmain : public QMainWindow, public AppMessageTarget {
   void HideChatPanel();
   void ShowChatPanel();
   void CheckOpponentPlugins(bool keepPictureCharacters);
+  // Full-screen mode: the window fills the screen and shows the table scaled, centred on black.
+  void SetFullScreen(bool fullScreen);
+  bool FullScreenShown() const { return fullScreen_; }
+  // The window's place outside full-screen mode (its frame's top left); full screen, a move
+  // waits for the mode to end.
+  QPoint NormalPlace() const;
+  void MoveNormalPlace(QPoint place);
+  // The frame's width outside full-screen mode: the table's texts are placed by it.
+  int NormalWidth() const;
 
   bool AppMessage(const HookMessage& message) override;
   void FormActivate();
@@ -184,12 +193,15 @@ class Tfrmmain : public QMainWindow, public AppMessageTarget {
   void changeEvent(QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   class Steps;
   void BuildMenus();
   void BuildChatPanel(QWidget* central);
   void SetClientHeight(int height, int minHeight, int maxHeight);
+  void SetClientWidth(int width);
+  void LayOutFullScreen();
   void Tell(const std::string& text);
   QPoint ToClient(int globalX, int globalY) const;
   bool ChatHasFocus() const;
@@ -212,6 +224,14 @@ class Tfrmmain : public QMainWindow, public AppMessageTarget {
   LocationMenus* locationMenus_ = nullptr;
   AppMessageFilter* hook_ = nullptr;
   QWidget* central_ = nullptr;
+  QWidget* backdrop_ = nullptr;  // black behind the scaled table
+  bool fullScreen_ = false;
+  QPoint normalPlace_;
+  int frameExtraWidth_ = 0;
+  int clientWidth_ = 0;
+  int clientHeight_ = 0;
+  int minClientHeight_ = 0;
+  int maxClientHeight_ = 0;
   ShutdownSteps* shutdownOverride_ = nullptr;
   MenuState menus_;
   int modalDepth_ = 0;

@@ -94,7 +94,7 @@ Rect ScreenTableView::GetPassedCardRect(int16_t place) {
 }
 
 Rect ScreenTableView::GetClientRect() {
-  if (widget_) return Rect{0, 0, widget_->width(), widget_->height()};
+  if (widget_) return Rect{0, 0, widget_->ClientSize().width(), widget_->ClientSize().height()};
   const TableBuffer& buffer = location_.Buffer();
   return Rect{0, 0, buffer.Width(), buffer.Height()};
 }

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <cmath>
 
 #include "tablebuffer.h"
 
@@ -17,28 +18,66 @@ void TableWidget::Attach() {
 
 void TableWidget::ShowRect(const Rect& r) {
   if (r.right <= r.left || r.bottom <= r.top) return;
-  repaint(ToQRect(r));
+  repaint(ToWidget(ToQRect(r)));
 }
 
-QSize TableWidget::sizeHint() const {
+QSize TableWidget::TableSize() const {
   const QImage& image = buffer_.BackBuffer();
   return image.isNull() ? QSize(640, 480) : image.size();
 }
+
+QSize TableWidget::sizeHint() const { return ScaledSize(); }
+
+void TableWidget::SetScale(double scale) {
+  if (!(scale > 0) || scale == scale_) return;
+  scale_ = scale;
+  update();
+}
+
+// Floored, so that every pixel of the widget maps to a pixel inside the table.
+QSize TableWidget::ScaledSize() const {
+  const QSize table = TableSize();
+  return QSize(int(std::floor(table.width() * scale_)), int(std::floor(table.height() * scale_)));
+}
+
+QPoint TableWidget::ToTable(QPointF widgetPoint) const {
+  return QPoint(int(std::floor(widgetPoint.x() / scale_)), int(std::floor(widgetPoint.y() / scale_)));
+}
+
+QRect TableWidget::ToWidget(const QRect& tableRect) const {
+  if (scale_ == 1.0) return tableRect;
+  // Smoothing reaches a pixel past the edges.
+  const int margin = Smooth() ? 1 : 0;
+  const int left = int(std::floor(tableRect.left() * scale_)) - margin;
+  const int top = int(std::floor(tableRect.top() * scale_)) - margin;
+  const int right = int(std::ceil((tableRect.right() + 1) * scale_)) + margin;
+  const int bottom = int(std::ceil((tableRect.bottom() + 1) * scale_)) + margin;
+  return QRect(left, top, right - left, bottom - top);
+}
+
+// Whole scales keep the pixels sharp; others are smoothed so no column looks doubled.
+bool TableWidget::Smooth() const { return scale_ != std::floor(scale_); }
 
 void TableWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect area = event->rect();
   painter.fillRect(area, Qt::black);
   const QImage& image = buffer_.BackBuffer();
-  if (!image.isNull()) painter.drawImage(area.topLeft(), image, area);
+  if (image.isNull()) return;
+  if (scale_ == 1.0) {
+    painter.drawImage(area.topLeft(), image, area);
+    return;
+  }
+  // The whole picture under one transform, clipped to the area, so partial repaints match.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, Smooth());
+  painter.scale(scale_, scale_);
+  painter.drawImage(QPointF(0, 0), image);
 }
 
-void TableWidget::mousePressEvent(QMouseEvent* event) {
-  emit mousePressed(event->position().toPoint(), event->button());
-}
+void TableWidget::mousePressEvent(QMouseEvent* event) { emit mousePressed(ToTable(event->position()), event->button()); }
 
-void TableWidget::mouseMoveEvent(QMouseEvent* event) { emit mouseMoved(event->position().toPoint()); }
+void TableWidget::mouseMoveEvent(QMouseEvent* event) { emit mouseMoved(ToTable(event->position())); }
 
 void TableWidget::mouseReleaseEvent(QMouseEvent* event) {
-  emit mouseReleased(event->position().toPoint(), event->button());
+  emit mouseReleased(ToTable(event->position()), event->button());
 }

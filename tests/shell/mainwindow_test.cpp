@@ -490,6 +490,16 @@ TEST_F(MainWindowTest, AScriptedSoloHandIsPlayedByClicksThroughTheWindow) {
   EXPECT_EQ(tricks, 13);
   EXPECT_TRUE(scored);
   EXPECT_NE(w->View().Status().CurrentText(), "Click here to begin");
+
+  // The totals stay on the score board until a click; then the next hand is dealt.
+  EXPECT_TRUE(w->View().RevivaLocation().IsScoreBoardShown());
+  EXPECT_EQ(w->View().RevivaLocation().ShownScore(1), gTotalScores[1]);
+  Ticks(3);
+  EXPECT_EQ(gMain.PlayStep, kPlayEndHand);
+  Click({300, 150});
+  Ticks(3);
+  EXPECT_EQ(gTrickNumber, 0);
+  EXPECT_EQ(CountCards(gHands[1]), 13);
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QPaintEvent>
 
 #include "fixturecolours.h"
+#include "tablebuffer.h"
 #include "tablerig.h"
 
 namespace {
@@ -47,4 +49,88 @@ TEST(TableWidget, AShowIsOnTheScreenBeforeItReturns) {
   rig.view.SetWaitCursor(false);
   EXPECT_TRUE(rig.view.TrackPassArrowPress()) << "no button down: a plain click";
   rig.view.SetWidget(nullptr);
+}
+
+namespace {
+
+constexpr QRgb kFlat = 0xff206020;
+constexpr QRgb kMark = 0xffe0c040;
+
+// A flat 618 x 420 table with one marked pixel on its last row.
+struct ScaledTable {
+  TableBuffer buffer;
+  CountingTableWidget widget{buffer};
+
+  explicit ScaledTable(double scale) {
+    QImage flat(618, 420, QImage::Format_RGB32);
+    flat.fill(kFlat);
+    buffer.SetBackground(flat);
+    buffer.BackBuffer().setPixel(100, 419, kMark);
+    widget.Attach();
+    widget.SetScale(scale);
+    widget.resize(widget.ScaledSize());
+    widget.show();
+    QCoreApplication::processEvents();
+  }
+  QImage Shown() { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+  QPoint Press(QPointF at) {
+    QPoint reached(-1000, -1000);
+    const auto c = QObject::connect(&widget, &TableWidget::mousePressed, [&](QPoint p, Qt::MouseButton) { reached = p; });
+    QMouseEvent press(QEvent::MouseButtonPress, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &press);
+    QObject::disconnect(c);
+    return reached;
+  }
+};
+
+}  // namespace
+
+TEST(TableWidget, AtTwiceTheSizeEachTablePixelIsATwoByTwoBlock) {
+  ScaledTable table(2.0);
+  EXPECT_EQ(table.widget.ScaledSize(), QSize(1236, 840));
+  EXPECT_EQ(table.widget.ClientSize(), QSize(618, 420));
+  const QImage shown = table.Shown();
+  ASSERT_EQ(shown.size(), QSize(1236, 840));
+  for (const QPoint p : {QPoint(200, 838), QPoint(201, 838), QPoint(200, 839), QPoint(201, 839)})
+    EXPECT_EQ(shown.pixel(p), kMark) << p.x() << "," << p.y();
+  for (const QPoint p : {QPoint(199, 839), QPoint(202, 839), QPoint(200, 837), QPoint(0, 0), QPoint(1235, 839)})
+    EXPECT_EQ(shown.pixel(p), kFlat) << p.x() << "," << p.y();
+}
+
+TEST(TableWidget, AScaledShowRepaintsTheScaledRectangleAtOnce) {
+  ScaledTable table(1.6);
+  table.buffer.BackBuffer().fill(kMark);
+  table.widget.paints = 0;
+  table.widget.ShowRect(Rect{10, 20, 30, 40});
+  EXPECT_EQ(table.widget.paints, 1) << "painted without the event loop";
+  EXPECT_TRUE(table.widget.lastArea.contains(QRect(16, 32, 32, 32))) << "covers the table rectangle scaled";
+  EXPECT_LE(table.widget.lastArea.width(), 32 + 2);
+}
+
+TEST(TableWidget, APressReachesTheTableAtThePointItShows) {
+  struct Case {
+    double scale;
+    QPointF at;
+    QPoint table;
+  };
+  const Case cases[] = {
+      {1.0, {300, 419}, {300, 419}},      {2.0, {0, 0}, {0, 0}},
+      {2.0, {201.5, 839.5}, {100, 419}},  {2.0, {1235.9, 838}, {617, 419}},
+      {2.0, {600, 837.9}, {300, 418}},    {1.6, {160, 671.9}, {100, 419}},
+      {1.6, {159.9, 670.3}, {99, 418}},   {1.6, {987.9, 0}, {617, 0}},
+  };
+  for (const Case& c : cases) {
+    ScaledTable table(c.scale);
+    EXPECT_EQ(table.Press(c.at), c.table) << c.scale << " at " << c.at.x() << "," << c.at.y();
+  }
+}
+
+TEST(TableWidget, NoPixelOfTheScaledWidgetIsBelowTheTable) {
+  for (const double scale : {1.0, 1.25, 1.6, 1.7067, 2.0, 2.5}) {
+    ScaledTable table(scale);
+    const QSize size = table.widget.ScaledSize();
+    const QPoint last = table.widget.ToTable(QPointF(size.width() - 0.01, size.height() - 0.01));
+    EXPECT_EQ(last, QPoint(617, 419)) << scale;
+  }
 }

@@ -14,6 +14,7 @@
 #include "aistate.h"
 #include "cards.h"
 #include "computerplayer.h"
+#include "gameflow.h"
 #include "gamestate.h"
 #include "playrules.h"
 #include "random.h"
@@ -56,23 +57,14 @@ Seat PassReceiver(Seat from, uint8_t direction) {
   }
 }
 
+// The engine's own hand reset, plus the game counts, since every hand here is a game of its own.
 void StartHand() {
+  ResetHand();
   for (int seat = 0; seat <= 4; ++seat) {
     gTotalScores[seat] = 0;
-    gHandPoints[seat] = 0;
-    gTricksTaken[seat] = 0;
-    gCannotShoot[seat] = 0;
-    gMoonAttempting[seat] = 0;
     gQueenCount[seat] = 0;
     gJackCount[seat] = 0;
-    gMoonPointsTaken[seat] = 0;
-    ClearHand(gHands[seat]);
   }
-  for (auto& trick : gTricks) ClearTrick(trick);
-  gTrickNumber = 0;
-  gRevivaBroken = 0;
-  gRevivaBrokenTrick = -1;
-  gRevivaBrokenSeat = kNoSeat;
   ResetMoonFlags();
 }
 

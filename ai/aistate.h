@@ -5,16 +5,16 @@
 
 constexpr int kMoonFlagLevels = 14;
 
-extern int32_t gAiSkill;        // skill of the seat deciding now, 1-4
-extern uint8_t gExpertAI;       // the current decision uses the expert tactics
-extern uint32_t gSavedExpertAI; // gExpertAI when the current entry began
-extern int16_t gAiRisk[5];      // how much each seat dares; seat 1 always 3
-extern uint8_t gMoonFlags[5];   // the seat plans to shoot the moon this hand
+extern int32_t gAiSkill;         // skill of the seat deciding now, 1-4
+extern uint8_t gExpertAI;        // the current decision uses the expert tactics
+extern uint32_t gSavedExpertAI;  // gExpertAI when the current entry began
+extern int16_t gAiRisk[5];       // how much each seat dares; seat 1 always 3
+extern uint8_t gMoonFlags[5];    // the seat plans to shoot the moon this hand
 extern uint8_t gMoonFlagStack[kMoonFlagLevels][5];
 extern int16_t gMoonFlagDepth;
-extern int32_t fgSuitLed;              // suit led to the current trick, -1 none
-extern uint8_t fgPossibleCards[13];    // by slot: the card when the seat may play it, else 255
-extern uint32_t gStopShooterLatch;     // a seat that could shoot led the queen or a high heart
+extern int32_t fgSuitLed;            // suit led to the current trick, -1 none
+extern uint8_t fgPossibleCards[13];  // by slot: the card when the seat may play it, else 255
+extern uint32_t gStopShooterLatch;   // a seat that could shoot led the queen or a high heart
 
 // Every global above, and the recorded thoughts, back to program start.
 void ResetAiState();

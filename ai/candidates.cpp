@@ -75,9 +75,7 @@ int CountSuitHeld(const Hand hand, int suit) {
 
 bool SeenBySeat(const Hand hand, Card card) { return HoldsCard(hand, card) || InCompletedTricks(card); }
 
-Card ChosenCard(int16_t choice) {
-  return choice >= 0 && choice < kHandSlots ? fgPossibleCards[choice] : kNoCard;
-}
+Card ChosenCard(int16_t choice) { return choice >= 0 && choice < kHandSlots ? fgPossibleCards[choice] : kNoCard; }
 
 int16_t CandidateSlot(Card card) {
   if (card == kNoCard) return -1;

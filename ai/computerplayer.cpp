@@ -6,8 +6,8 @@
 #include "passing.h"
 #include "playrules.h"
 #include "random.h"
-#include "shootmoon.h"
 #include "shooterstop.h"
+#include "shootmoon.h"
 #include "thoughts.h"
 
 namespace {
@@ -122,11 +122,16 @@ int16_t ComputerPlaySeat4() { return PlayComputerSeat(4); }
 
 int16_t ComputerPlaySeat(Seat seat) {
   switch (seat) {
-    case 1: return ComputerPlaySeat1();
-    case 2: return ComputerPlaySeat2();
-    case 3: return ComputerPlaySeat3();
-    case 4: return ComputerPlaySeat4();
-    default: return -1;
+    case 1:
+      return ComputerPlaySeat1();
+    case 2:
+      return ComputerPlaySeat2();
+    case 3:
+      return ComputerPlaySeat3();
+    case 4:
+      return ComputerPlaySeat4();
+    default:
+      return -1;
   }
 }
 
@@ -164,11 +169,18 @@ void SetAiStyle(const OpponentSettings& settings) {
   for (int seat = 2; seat <= 4; ++seat) {
     int16_t risk;
     switch (settings.style[seat]) {
-      case 1: risk = 2; break;
-      case 2: risk = 3; break;
-      case 3: risk = Chance(50) ? 5 : 6; break;
+      case 1:
+        risk = 2;
+        break;
+      case 2:
+        risk = 3;
+        break;
+      case 3:
+        risk = Chance(50) ? 5 : 6;
+        break;
       // A style byte out of range keeps the value it had, already lowered once.
-      default: continue;
+      default:
+        continue;
     }
     if (settings.skill[seat] == 4 && risk >= 4) --risk;
     gAiRisk[seat] = risk;

@@ -50,16 +50,15 @@ int16_t FollowPlay(const Hand hand, int seat) {
     SetThought(23, seat);
     if (trick == 0 && !gRules.bleedFirstTrick) {
       if (qb) choose(HighestCandidate([](Card c) { return c == 11 || c == 12; }), 24);
-      if (choice < 0 && jp)
-        choose(HighestCandidate([](Card c) { return !IsHighDiamondOrQueen(c); }), 25);
+      if (choice < 0 && jp) choose(HighestCandidate([](Card c) { return !IsHighDiamondOrQueen(c); }), 25);
       if (choice < 0) choose(HighestCandidate([](Card c) { return c != kQueenOfSpades; }), 26);
       if (choice < 0) choose(HighestCandidate(), 27);
       return choice;
     }
     if (jackOnTable && jp) choose(HighestCandidate([=](Card c) { return c > W && c != kQueenOfSpades; }), 28);
     if (choice < 0 && highSpadeOnTable) choose(CandidateSlot(kQueenOfSpades), 29);
-    if (trick > 0 && (trick == 11 || trick == 12) && queenSeen && !jackSeen && jp &&
-        !IsCandidate(kJackOfDiamonds) && choice < 0) {
+    if (trick > 0 && (trick == 11 || trick == 12) && queenSeen && !jackSeen && jp && !IsCandidate(kJackOfDiamonds) &&
+        choice < 0) {
       int k = 0;
       for (Card c : fgPossibleCards) {
         if (c == kNoCard) continue;

@@ -83,7 +83,8 @@ int16_t LeadPlay(const Hand hand, int seat) {
   if (choice < 0) choose(LowestInRange(12, 17), 82);
   if (ChosenCard(choice) == kQueenOfSpades && qb) choice = -1;
   if (choice < 0 && qb && gAiSkill == 4 && !queenSeen)
-    choose(LowestCandidate([](Card c) { return c != kQueenOfSpades && c != kJackOfDiamonds && c != 11 && c != 12; }), 81);
+    choose(LowestCandidate([](Card c) { return c != kQueenOfSpades && c != kJackOfDiamonds && c != 11 && c != 12; }),
+           81);
   if (ChosenCard(choice) == kJackOfDiamonds && jp && queenSeen &&
       HighestCandidate([](Card c) { return c > kJackOfDiamonds; }) >= 0)
     choice = -1;

@@ -13,11 +13,16 @@ bool IsValidSeat(int seat) { return seat >= 1 && seat <= 4; }
 // The suit of the shooter's hand the expert looks at: seat 1 diamonds, 2 hearts, 3 clubs, 4 spades.
 int WatchedSuit(int32_t shooter) {
   switch (shooter) {
-    case 1: return kDiamonds;
-    case 2: return kHearts;
-    case 3: return kClubs;
-    case 4: return kSpades;
-    default: return -1;
+    case 1:
+      return kDiamonds;
+    case 2:
+      return kHearts;
+    case 3:
+      return kClubs;
+    case 4:
+      return kSpades;
+    default:
+      return -1;
   }
 }
 
@@ -47,8 +52,7 @@ int32_t FindShooter(int seat) {
     gStopShooterLatch = 1;
     SetThought(5, seat);
   }
-  if (trick > 2 && L == 1 && (c == 11 || c == 12 || c == 36 || c == 37 || c == 38) && trick < 10 &&
-      !gCannotShoot[1]) {
+  if (trick > 2 && L == 1 && (c == 11 || c == 12 || c == 36 || c == 37 || c == 38) && trick < 10 && !gCannotShoot[1]) {
     suspect = 1;
     SetThought(5, seat);
   }

@@ -6,8 +6,8 @@
 #include "dibimage.h"
 #include "gamestate.h"
 #include "playerfiles.h"
-#include "plugnames.h"
 #include "pluginstrings.h"
+#include "plugnames.h"
 #include "texts.h"
 
 TfrmPlayers* frmPlayers = nullptr;

@@ -4,8 +4,8 @@
 
 #include "playerfiles.h"
 #include "players.h"
-#include "plugnames.h"
 #include "pluginstrings.h"
+#include "plugnames.h"
 #include "random.h"
 #include "resourcemodule.h"
 #include "texts.h"
@@ -32,8 +32,8 @@ void TfrmPlugIns::RefreshPlayerLists() {
   plaNames_.clear();
   for (const auto& file : filePla_) {
     std::string error;
-    const auto module = reviva::res::ResourceModule::Open(
-        (std::filesystem::path(players_.Folder()) / file).string(), &error);
+    const auto module =
+        reviva::res::ResourceModule::Open((std::filesystem::path(players_.Folder()) / file).string(), &error);
     if (!module) continue;
     std::string name;
     GetPluginString(module.get(), 501, name);
@@ -135,8 +135,7 @@ void TfrmPlugIns::CheckOpponentPlugins(bool keepPictureCharacters) {
   BeginPlugInUpdate();
   for (Seat seat = 2; seat <= 4; ++seat) {
     std::string file = players_.GetPuppetFile(seat);
-    if ((IsHFPuppet(file) && !keepPictureCharacters) || file.find("plaUmbrix.dll") != std::string::npos)
-      file = "???";
+    if ((IsHFPuppet(file) && !keepPictureCharacters) || file.find("plaUmbrix.dll") != std::string::npos) file = "???";
     ChangePuppetPlugIn(seat, file);
   }
   EndPlugInUpdate();

@@ -12,18 +12,17 @@
 namespace {
 
 // The maker's own characters, as their plug-ins' display names read.
-constexpr std::array<const char*, 12> kMaleNames = {
-    "Tov", "Glimmet Guy", "Orvak", "Pemry", "Captain Tov", "Brannock",
-    "Old Hobb", "Fenwick", "Mossgrave", "Tarrow", "Quill", "Doran"};
-constexpr std::array<const char*, 10> kFemaleNames = {
-    "Rix", "Glimmet Gal", "Lunaford", "Marisol", "Wren", "Tansy", "Odile", "Sable", "Perrin", "Yara"};
+constexpr std::array<const char*, 12> kMaleNames = {"Tov",         "Glimmet Guy", "Orvak",    "Pemry",
+                                                    "Captain Tov", "Brannock",    "Old Hobb", "Fenwick",
+                                                    "Mossgrave",   "Tarrow",      "Quill",    "Doran"};
+constexpr std::array<const char*, 10> kFemaleNames = {"Rix",   "Glimmet Gal", "Lunaford", "Marisol", "Wren",
+                                                      "Tansy", "Odile",       "Sable",    "Perrin",  "Yara"};
 
-std::unique_ptr<reviva::res::ResourceModule> OpenListed(const std::string& folder,
-                                                        const std::string& file) {
+std::unique_ptr<reviva::res::ResourceModule> OpenListed(const std::string& folder, const std::string& file) {
   if (!reviva::IsPlainFileName(file)) return nullptr;
   std::string error;
-  return reviva::res::ResourceModule::Open(
-      (std::filesystem::path(folder.empty() ? "." : folder) / file).string(), &error);
+  return reviva::res::ResourceModule::Open((std::filesystem::path(folder.empty() ? "." : folder) / file).string(),
+                                           &error);
 }
 
 }  // namespace
@@ -48,8 +47,7 @@ std::string GetPlugInDisplayName(const std::string& folder, const std::string& f
     return file.substr(hf, end == std::string::npos ? std::string::npos : end - hf);
   }
   if (file.rfind("pla", 0) == 0) {
-    std::string name = file.substr(3, file.find('.') == std::string::npos ? std::string::npos
-                                                                          : file.find('.') - 3);
+    std::string name = file.substr(3, file.find('.') == std::string::npos ? std::string::npos : file.find('.') - 3);
     for (char& c : name) {
       if (c == '_') c = ' ';
     }

@@ -37,8 +37,8 @@ bool IsSpade(Card card);
 bool IsHeart(Card card);
 bool IsClub(Card card);
 bool IsDiamond(Card card);
-int8_t CardSuit(Card card);  // -1 for 255 and invalid bytes
-int8_t CardRank(Card card);  // -1 for 255 and invalid bytes
+int8_t CardSuit(Card card);    // -1 for 255 and invalid bytes
+int8_t CardRank(Card card);    // -1 for 255 and invalid bytes
 Seat NextSeat(Seat seat);      // 1 after 4; a seat outside 1-4 gives 1
 Seat PreviousSeat(Seat seat);  // 4 before 1; a seat outside 1-4 gives 4
 Seat AcrossSeat(Seat seat);    // 1-3, 2-4; a seat outside 1-4 gives 0

@@ -26,9 +26,7 @@ namespace {
 
 bool IsSolo() { return gGameMode == kModeSolo; }
 
-void AddTotalsLine() {
-  GetScorePad().AddScoreLine(gTotalScores);
-}
+void AddTotalsLine() { GetScorePad().AddScoreLine(gTotalScores); }
 
 void StartScorePadGame() {
   ScorePad& pad = GetScorePad();
@@ -227,8 +225,7 @@ void PassSetupStep() {
 
 bool EndHandStep() {
   const bool solo = IsSolo();
-  if (solo && !gMain.GameIsOver &&
-      !GetPacing().TimerElapsed(0, int32_t(GetPacing().RandomThinkDelay() * 1.5))) {
+  if (solo && !gMain.GameIsOver && !GetPacing().TimerElapsed(0, int32_t(GetPacing().RandomThinkDelay() * 1.5))) {
     return false;
   }
   ScorePad& pad = GetScorePad();

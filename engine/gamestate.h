@@ -72,18 +72,18 @@ struct UndoRecord {
   uint16_t tricksTaken[5] = {};
 };
 
-extern uint32_t gGameMode;        // kModeSolo or kModeNetwork
-extern uint8_t gGameState;        // kState...
-extern int16_t gTrickNumber;      // 0-12; 13 after the 13th trick is awarded
+extern uint32_t gGameMode;    // kModeSolo or kModeNetwork
+extern uint8_t gGameState;    // kState...
+extern int16_t gTrickNumber;  // 0-12; 13 after the 13th trick is awarded
 extern Seat gSeatToPlay;
 extern Seat gTrickLeader;
-extern Seat gFirstLeader;         // lead of the first trick without twoClubsLeads
+extern Seat gFirstLeader;  // lead of the first trick without twoClubsLeads
 extern Deck gDeck;
-extern Hand gHands[5];            // by seat, index 0 unused
-extern Trick gTricks[14];         // by trick number; row 13 stays empty
-extern PassSet gPassSet;          // seat 1's chosen cards (a network pass: the cards received)
-extern uint16_t gPassCount;       // always 3
-extern uint8_t gPassDirection;    // kPassLeft .. kNoPass
+extern Hand gHands[5];          // by seat, index 0 unused
+extern Trick gTricks[14];       // by trick number; row 13 stays empty
+extern PassSet gPassSet;        // seat 1's chosen cards (a network pass: the cards received)
+extern uint16_t gPassCount;     // always 3
+extern uint8_t gPassDirection;  // kPassLeft .. kNoPass
 extern int16_t gTotalScores[5];
 extern int16_t gHandPoints[5];
 extern uint16_t gTricksTaken[5];
@@ -96,13 +96,13 @@ extern int16_t gMoonAttempts[5];
 extern int16_t gQueenCount[5];
 extern int16_t gJackCount[5];
 extern uint8_t gMoonAttempting[5];
-extern uint16_t gSuggestedSlot;     // kNoSlot none
+extern uint16_t gSuggestedSlot;  // kNoSlot none
 // Hand points a seat was given this hand for hearts and the queen, as the rules stood when each
 // trick was awarded; a shooter gives back exactly these.
 extern int16_t gMoonPointsTaken[5];
 
-extern RulesRecord gRules;          // in force; the engine reads only this copy
-extern RulesRecord gSavedRules;     // the player's own
+extern RulesRecord gRules;                // in force; the engine reads only this copy
+extern RulesRecord gSavedRules;           // the player's own
 extern OpponentSettings gOpponents;       // in force
 extern OpponentSettings gSavedOpponents;  // the player's own
 
@@ -113,7 +113,7 @@ extern uint8_t gFlashScores;          // default 1
 extern uint8_t gClearScorePad;        // default 0
 extern uint8_t gTutor;
 extern uint8_t gTelepathy;
-extern uint8_t gDemoMode;             // the computer plays seat 1
+extern uint8_t gDemoMode;  // the computer plays seat 1
 extern uint8_t gAutoFinish;
 extern uint8_t gTelepathyTold;
 

@@ -7,9 +7,7 @@ namespace {
 bool IsCurrentTrickRow() { return gTrickNumber >= 0 && gTrickNumber <= 13; }
 
 // Hearts, and the queen under queenIsHeart: what may not be led before hearts are broken.
-bool CountsAsHeart(Card card) {
-  return IsHeart(card) || (gRules.queenIsHeart && card == kQueenOfSpades);
-}
+bool CountsAsHeart(Card card) { return IsHeart(card) || (gRules.queenIsHeart && card == kQueenOfSpades); }
 
 }  // namespace
 

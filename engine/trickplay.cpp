@@ -7,8 +7,8 @@
 #include "networkseat.h"
 #include "pacing.h"
 #include "reactions.h"
-#include "scoring.h"
 #include "scorepad.h"
+#include "scoring.h"
 #include "sequencer.h"
 #include "shellprompts.h"
 #include "soundeffects.h"
@@ -139,8 +139,7 @@ int16_t HitTestHandCard(const GameInput& input, bool* found) {
 }
 
 bool PlayCard(Seat seat, int16_t slot) {
-  if (!IsSeat(seat) || slot < 0 || slot >= kHandSlots || gHands[seat][slot] == kNoCard ||
-      !CurrentTrickInRange()) {
+  if (!IsSeat(seat) || slot < 0 || slot >= kHandSlots || gHands[seat][slot] == kNoCard || !CurrentTrickInRange()) {
     return false;
   }
   const Card card = gHands[seat][slot];
@@ -225,8 +224,7 @@ bool WaitTrickClickStep(const GameInput& input) {
 }
 
 bool SoloFinishTrick() {
-  if (!ComputerPlaysSeat1() && !gWaitClickAfterTrick &&
-      !GetPacing().TimerElapsed(0, gGameDelay * 10 + 30)) {
+  if (!ComputerPlaysSeat1() && !gWaitClickAfterTrick && !GetPacing().TimerElapsed(0, gGameDelay * 10 + 30)) {
     return false;
   }
   if (!CurrentTrickInRange()) return false;

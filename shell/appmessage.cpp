@@ -7,8 +7,7 @@
 #include <QWindow>
 
 uint32_t VirtualKeyOf(int qtKey) {
-  if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
-    return uint32_t(qtKey);
+  if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)) return uint32_t(qtKey);
   switch (qtKey) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -69,10 +68,14 @@ bool AppMessageFilter::eventFilter(QObject* watched, QEvent* event) {
       if (!atWindow) return false;
       auto* mouse = static_cast<QMouseEvent*>(event);
       const bool press = type != QEvent::MouseButtonRelease && type != QEvent::MouseMove;
-      if (type == QEvent::MouseMove) message.code = kWmMouseMove;
-      else if (mouse->button() == Qt::LeftButton) message.code = press ? kWmLButtonDown : kWmLButtonUp;
-      else if (press) message.code = kWmRButtonDown;
-      else return false;
+      if (type == QEvent::MouseMove)
+        message.code = kWmMouseMove;
+      else if (mouse->button() == Qt::LeftButton)
+        message.code = press ? kWmLButtonDown : kWmLButtonUp;
+      else if (press)
+        message.code = kWmRButtonDown;
+      else
+        return false;
       const QPoint global = mouse->globalPosition().toPoint();
       message.globalX = global.x();
       message.globalY = global.y();

@@ -9,7 +9,7 @@ constexpr int kHiddenClientHeight = kTableHeight - 2;
 constexpr int kShownMinClientHeight = kTableHeight + kChatPanelHeight;
 
 struct ChatPanelLayout {
-  bool resize = false;     // false: the size stays as it is
+  bool resize = false;  // false: the size stays as it is
   int clientHeight = 0;
   int minClientHeight = 0;
   int maxClientHeight = 0;  // 0: no limit

@@ -48,9 +48,8 @@ QWidget* MakeWindow(QWidget* owner) {
   auto* tools = new QToolBar(window);
   QAction* back = tools->addAction(QObject::tr("Back"), browser, &QTextBrowser::backward);
   QAction* forward = tools->addAction(QObject::tr("Forward"), browser, &QTextBrowser::forward);
-  tools->addAction(QObject::tr("Contents"), browser, [browser] {
-    browser->setSource(QUrl::fromLocalFile(QDir(HelpFolder()).filePath(HelpPage(0))));
-  });
+  tools->addAction(QObject::tr("Contents"), browser,
+                   [browser] { browser->setSource(QUrl::fromLocalFile(QDir(HelpFolder()).filePath(HelpPage(0)))); });
   back->setEnabled(false);
   forward->setEnabled(false);
   QObject::connect(browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
@@ -67,9 +66,9 @@ QWidget* MakeWindow(QWidget* owner) {
 }  // namespace
 
 QString HelpPage(int topic) {
-  static const char* const kPages[] = {
-      "pgs/credits.htm", "pgs/rules.htm",    "pgs/strategy.htm",    "pgs/interface.htm", "pgs/rules_dialog.htm",
-      "pgs/opponents.htm", "pgs/preferences.htm", "pgs/server.htm", "pgs/puppet.htm"};
+  static const char* const kPages[] = {"pgs/credits.htm",     "pgs/rules.htm",        "pgs/strategy.htm",
+                                       "pgs/interface.htm",   "pgs/rules_dialog.htm", "pgs/opponents.htm",
+                                       "pgs/preferences.htm", "pgs/server.htm",       "pgs/puppet.htm"};
   if (topic < 1 || topic > 9) return QStringLiteral("index.htm");
   return QString::fromLatin1(kPages[topic - 1]);
 }

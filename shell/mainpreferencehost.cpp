@@ -17,7 +17,9 @@ int MainPreferenceHost::MainWindowWidth() { return main_.frameGeometry().width()
 
 int MainPreferenceHost::MainWindowHeight() { return main_.frameGeometry().height(); }
 
-void MainPreferenceHost::MoveMainWindow(reviva::WindowPlace place) { main_.MoveNormalPlace(QPoint(place.left, place.top)); }
+void MainPreferenceHost::MoveMainWindow(reviva::WindowPlace place) {
+  main_.MoveNormalPlace(QPoint(place.left, place.top));
+}
 
 reviva::WindowPlace MainPreferenceHost::MainWindowPlace() {
   const QPoint at = main_.NormalPlace();

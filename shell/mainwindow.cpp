@@ -37,20 +37,20 @@
 #include "locationmenus.h"
 #include "mainpreferencehost.h"
 #include "mainprompts.h"
-#include "pluginsettings.h"
 #include "playerfiles.h"
 #include "players.h"
 #include "plugins.h"
+#include "pluginsettings.h"
 #include "preferences.h"
 #include "programresources.h"
 #include "programstrings.h"
 #include "random.h"
+#include "scorepad.h"
 #include "screenmode.h"
 #include "screentableview.h"
-#include "scorepad.h"
 #include "soundeffects.h"
-#include "tablewidget.h"
 #include "tabletext.h"
+#include "tablewidget.h"
 #include "trickplay.h"
 #include "tutor.h"
 #include "undo.h"
@@ -92,9 +92,7 @@ class Tfrmmain::Steps : public ShutdownSteps {
   void SavePreferences() override { ::SavePreferences(*main_.preferenceHost_); }
   void StopAllSounds() override {}
   void PlayQuitSound() override { GetSoundEffects().PlaySoundEffectSlot0(kQuitSound); }
-  void WaitTicks(int ticks) override {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ticks * 1000 / 60));
-  }
+  void WaitTicks(int ticks) override { std::this_thread::sleep_for(std::chrono::milliseconds(ticks * 1000 / 60)); }
   void UnloadLocationPlugin() override { main_.location_->UnloadLocationPlugin(); }
   void UnloadPlayerPlugin(int seat) override { main_.players_->UnloadPlayerPlugin(Seat(seat)); }
   void RestoreScreenResolution() override {
@@ -111,9 +109,8 @@ class Tfrmmain::Steps : public ShutdownSteps {
 };
 
 Tfrmmain::Tfrmmain(Options options)
-    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                               Qt::WindowCloseButtonHint),
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       options_(std::move(options)) {
   frmmain = this;
   StartingUp = true;
@@ -200,9 +197,7 @@ Tfrmmain::Tfrmmain(Options options)
     box.button(QMessageBox::Ok)->setText("Play");
     return box.exec() == QMessageBox::Ok;
   };
-  questions.showMessage = [this](const std::string& text) {
-    QMessageBox::information(this, kTitle, Text(text));
-  };
+  questions.showMessage = [this](const std::string& text) { QMessageBox::information(this, kTitle, Text(text)); };
 
   hook_ = new AppMessageFilter(*this, *this, this);
   Timer1 = new QTimer(this);
@@ -387,10 +382,10 @@ void Tfrmmain::SetClientHeight(int height, int minHeight, int maxHeight) {
 void Tfrmmain::HideChatPanel() {
   const ChatPanelLayout layout = HideChatPanelLayout(central_->height());
   if (layout.resize) SetClientHeight(layout.clientHeight, layout.minClientHeight, layout.maxClientHeight);
-  for (QWidget* control : {static_cast<QWidget*>(ChatText), static_cast<QWidget*>(ChatHistory),
-                           static_cast<QWidget*>(SendButton), static_cast<QWidget*>(HappyButton),
-                           static_cast<QWidget*>(SadButton), static_cast<QWidget*>(WinkButton),
-                           static_cast<QWidget*>(CryButton)})
+  for (QWidget* control :
+       {static_cast<QWidget*>(ChatText), static_cast<QWidget*>(ChatHistory), static_cast<QWidget*>(SendButton),
+        static_cast<QWidget*>(HappyButton), static_cast<QWidget*>(SadButton), static_cast<QWidget*>(WinkButton),
+        static_cast<QWidget*>(CryButton)})
     control->hide();
 }
 
@@ -401,10 +396,10 @@ void Tfrmmain::ShowChatPanel() {
     if (layout.moveUp && !fullScreen_) move(x(), y() - layout.moveUp);
     SetClientHeight(layout.clientHeight, layout.minClientHeight, layout.maxClientHeight);
   }
-  for (QWidget* control : {static_cast<QWidget*>(ChatText), static_cast<QWidget*>(ChatHistory),
-                           static_cast<QWidget*>(SendButton), static_cast<QWidget*>(HappyButton),
-                           static_cast<QWidget*>(SadButton), static_cast<QWidget*>(WinkButton),
-                           static_cast<QWidget*>(CryButton)})
+  for (QWidget* control :
+       {static_cast<QWidget*>(ChatText), static_cast<QWidget*>(ChatHistory), static_cast<QWidget*>(SendButton),
+        static_cast<QWidget*>(HappyButton), static_cast<QWidget*>(SadButton), static_cast<QWidget*>(WinkButton),
+        static_cast<QWidget*>(CryButton)})
     control->show();
 }
 
@@ -435,8 +430,10 @@ void Tfrmmain::SetFullScreen(bool fullScreen) {
   Table->SetScale(1.0);
   Table->move(0, 0);
   ChatPanel->move(0, kTableHeight);
-  if (isMinimized()) setWindowState((windowState() & ~Qt::WindowFullScreen) | Qt::WindowMinimized);
-  else showNormal();
+  if (isMinimized())
+    setWindowState((windowState() & ~Qt::WindowFullScreen) | Qt::WindowMinimized);
+  else
+    showNormal();
   Table->resize(clientWidth_, kTableHeight);
   SetClientWidth(clientWidth_);
   SetClientHeight(clientHeight_, minClientHeight_, maxClientHeight_);
@@ -448,8 +445,10 @@ QPoint Tfrmmain::NormalPlace() const { return fullScreen_ ? normalPlace_ : frame
 int Tfrmmain::NormalWidth() const { return fullScreen_ ? clientWidth_ + frameExtraWidth_ : frameGeometry().width(); }
 
 void Tfrmmain::MoveNormalPlace(QPoint place) {
-  if (fullScreen_) normalPlace_ = place;
-  else move(place);
+  if (fullScreen_)
+    normalPlace_ = place;
+  else
+    move(place);
 }
 
 // The table scaled as an 800 x 600 screen would be on this one, centred; the chat panel, when
@@ -460,8 +459,8 @@ void Tfrmmain::LayOutFullScreen() {
   backdrop_->setGeometry(QRect(QPoint(0, 0), area));
   const QSize table = Table->TableSize();
   const int chat = ChatPanel->height();
-  double scale = std::min(width() / double(reviva::kFullScreenSize.width),
-                          height() / double(reviva::kFullScreenSize.height));
+  double scale =
+      std::min(width() / double(reviva::kFullScreenSize.width), height() / double(reviva::kFullScreenSize.height));
   scale = std::min({scale, area.width() / double(table.width()), (area.height() - chat) / double(table.height())});
   if (!(scale > 0.1)) scale = 0.1;
   Table->SetScale(scale);
@@ -611,8 +610,10 @@ void Tfrmmain::FormDeactivate() {}
 void Tfrmmain::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::ActivationChange) {
-    if (isActiveWindow()) FormActivate();
-    else FormDeactivate();
+    if (isActiveWindow())
+      FormActivate();
+    else
+      FormDeactivate();
   } else if (event->type() == QEvent::WindowStateChange && gFullScreen && !closed_) {
     // Minimised, the desktop has its own size back; restored, the game's 800 x 600 again.
     const bool wasMinimized = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
@@ -736,8 +737,10 @@ void Tfrmmain::Tutor1Click() {
   GetTableView().EraseStatusText();
   gTutor = gTutor ? 0 : 1;
   SetTurnPrompt(false);
-  if (gTutor) StopAutoFinish();
-  else ClearSuggestedSlot();
+  if (gTutor)
+    StopAutoFinish();
+  else
+    ClearSuggestedSlot();
   UpdateMenus();
 }
 

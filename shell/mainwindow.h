@@ -54,8 +54,8 @@ class Tfrmmain : public QMainWindow, public AppMessageTarget {
 
   // The questions and messages of the shell; message boxes unless a test answers them.
   struct Questions {
-    std::function<bool()> askWelcome;   // Yes
-    std::function<bool()> askPlayGame;  // "Play"
+    std::function<bool()> askWelcome;                            // Yes
+    std::function<bool()> askPlayGame;                           // "Play"
     std::function<bool(const std::string& text)> askFullScreen;  // Yes
     std::function<void(const std::string& text)> showMessage;
   };

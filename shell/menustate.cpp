@@ -7,8 +7,10 @@ MenuState ComputeMenuState(const MenuInputs& in) {
   const bool network = in.mode == kModeNetwork;
 
   out.Undo1 = {"Can't Undo", false, false};
-  if (in.state == kStateTrickPlay && in.undoDepth == 1) out.Undo1 = {"Undo Pass", true, false};
-  else if (in.state == kStateTrickPlay && in.undoDepth > 1) out.Undo1 = {"Undo Last Trick", true, false};
+  if (in.state == kStateTrickPlay && in.undoDepth == 1)
+    out.Undo1 = {"Undo Pass", true, false};
+  else if (in.state == kStateTrickPlay && in.undoDepth > 1)
+    out.Undo1 = {"Undo Last Trick", true, false};
 
   out.ShowLastTrick1 = {"", in.state == kStateTrickPlay && in.pastFirstTrick, false};
   out.Tutor1 = {"", !network, !network && in.tutor};
@@ -25,8 +27,8 @@ MenuState ComputeMenuState(const MenuInputs& in) {
   if (!in.networkAvailable) return out;
 
   const int8_t signedState = static_cast<int8_t>(in.state);
-  out.RestartGame1.enabled = in.mode != kModeSolo && in.isHost &&
-                             (signedState > kStateNetWaiting || in.state == kStateNetGameOver);
+  out.RestartGame1.enabled =
+      in.mode != kModeSolo && in.isHost && (signedState > kStateNetWaiting || in.state == kStateNetGameOver);
   if (network && in.isHost && in.playerCount >= 2) {
     out.RemovePlayer1.enabled = true;
     for (int seat = 2; seat <= in.playerCount; ++seat) {

@@ -22,8 +22,7 @@ void RunFormClose(ShutdownSteps& steps, bool switchingGame) {
 
 std::string FindSiblingProgram(const std::string& folder, const std::string& fileName) {
   if (!reviva::IsPlainFileName(fileName)) return std::string();
-  const QFileInfo info(QDir(QString::fromStdString(folder.empty() ? "." : folder)),
-                       QString::fromStdString(fileName));
+  const QFileInfo info(QDir(QString::fromStdString(folder.empty() ? "." : folder)), QString::fromStdString(fileName));
   if (!info.isFile() || !info.isExecutable()) return std::string();
   return info.absoluteFilePath().toStdString();
 }

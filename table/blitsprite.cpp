@@ -15,8 +15,10 @@ MaskPalette ReadMaskPalette(const QImage& mask) {
   const QList<QRgb> table = mask.colorTable();
   for (int i = 0; i < 255; ++i) {
     QRgb entry = qRgb(0, 0, 0);
-    if (table.isEmpty()) entry = qRgb(i, i, i);
-    else if (i < table.size()) entry = table[i];
+    if (table.isEmpty())
+      entry = qRgb(i, i, i);
+    else if (i < table.size())
+      entry = table[i];
     palette.red[i] = static_cast<uint8_t>(qRed(entry));
     palette.green[i] = static_cast<uint8_t>(qGreen(entry));
     palette.blue[i] = static_cast<uint8_t>(qBlue(entry));
@@ -32,8 +34,8 @@ uint8_t BlendChannel(uint8_t old, uint8_t source, uint8_t transparency) {
   return static_cast<uint8_t>(old + step);
 }
 
-void BlitSprite(QImage& target, const QRect& clip, const QImage& spriteIn, const QImage* maskIn,
-                uint8_t mode, const Rect& dst, const Rect& src) {
+void BlitSprite(QImage& target, const QRect& clip, const QImage& spriteIn, const QImage* maskIn, uint8_t mode,
+                const Rect& dst, const Rect& src) {
   if (spriteIn.width() == 0 || (maskIn != nullptr && maskIn->width() == 0)) return;
   if (target.format() != QImage::Format_RGB32 && target.format() != QImage::Format_ARGB32) return;
 
@@ -43,14 +45,12 @@ void BlitSprite(QImage& target, const QRect& clip, const QImage& spriteIn, const
   if (maskIn != nullptr && (srcWidth > maskIn->width() || srcHeight > maskIn->height())) return;
   if (srcWidth <= 0 || srcHeight <= 0) return;
 
-  const QImage sprite = (spriteIn.format() == QImage::Format_RGB32 ||
-                         spriteIn.format() == QImage::Format_ARGB32)
+  const QImage sprite = (spriteIn.format() == QImage::Format_RGB32 || spriteIn.format() == QImage::Format_ARGB32)
                             ? spriteIn
                             : spriteIn.convertToFormat(QImage::Format_RGB32);
   QImage mask;
   if (maskIn != nullptr) {
-    mask = (maskIn->format() == QImage::Format_Indexed8 ||
-            maskIn->format() == QImage::Format_Grayscale8)
+    mask = (maskIn->format() == QImage::Format_Indexed8 || maskIn->format() == QImage::Format_Grayscale8)
                ? *maskIn
                : maskIn->convertToFormat(QImage::Format_Grayscale8);
   }
@@ -90,12 +90,10 @@ void BlitSprite(QImage& target, const QRect& clip, const QImage& spriteIn, const
         continue;
       }
       if (index == kMaskClear) continue;
-      pixel = qRgb(BlendChannel(static_cast<uint8_t>(qRed(pixel)), static_cast<uint8_t>(qRed(source)),
-                                palette.red[index]),
-                   BlendChannel(static_cast<uint8_t>(qGreen(pixel)),
-                                static_cast<uint8_t>(qGreen(source)), palette.green[index]),
-                   BlendChannel(static_cast<uint8_t>(qBlue(pixel)), static_cast<uint8_t>(qBlue(source)),
-                                palette.blue[index]));
+      pixel = qRgb(
+          BlendChannel(static_cast<uint8_t>(qRed(pixel)), static_cast<uint8_t>(qRed(source)), palette.red[index]),
+          BlendChannel(static_cast<uint8_t>(qGreen(pixel)), static_cast<uint8_t>(qGreen(source)), palette.green[index]),
+          BlendChannel(static_cast<uint8_t>(qBlue(pixel)), static_cast<uint8_t>(qBlue(source)), palette.blue[index]));
     }
   }
 }

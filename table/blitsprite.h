@@ -20,5 +20,5 @@ uint8_t BlendChannel(uint8_t old, uint8_t source, uint8_t transparency);
 // or the mask draws nothing; source pixels outside them are skipped. The target must be
 // Format_RGB32 or Format_ARGB32. A mask without a palette reads its values as grey entries;
 // entries a short palette lacks read as black, like the missing entries of a bitmap file.
-void BlitSprite(QImage& target, const QRect& clip, const QImage& sprite, const QImage* mask,
-                uint8_t mode, const Rect& dst, const Rect& src);
+void BlitSprite(QImage& target, const QRect& clip, const QImage& sprite, const QImage* mask, uint8_t mode,
+                const Rect& dst, const Rect& src);

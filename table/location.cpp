@@ -5,10 +5,10 @@
 
 #include "dibimage.h"
 #include "locationfiles.h"
-#include "tabletext.h"
 #include "programresources.h"
 #include "random.h"
 #include "resourcemodule.h"
+#include "tabletext.h"
 
 uint8_t FirstComposeFlag = 1;
 uint8_t gCreditsPictureShown = 0;
@@ -23,8 +23,7 @@ namespace {
 // The original read plug-in names into 256 characters.
 constexpr size_t kNameMax = 255;
 
-std::unique_ptr<reviva::res::ResourceModule> OpenModule(const std::string& folder,
-                                                        const std::string& fileName,
+std::unique_ptr<reviva::res::ResourceModule> OpenModule(const std::string& folder, const std::string& fileName,
                                                         std::string* error) {
   const std::string onDisk = FindFileIgnoringCase(folder, fileName);
   if (onDisk.empty()) {
@@ -90,8 +89,8 @@ bool TfrmLocation::LoadLocationPlugin(const std::string& name) {
     }
   }
   if (!module) {
-    PostMessage("Error loading location plugin " + name + ". (current directory is " +
-                CurrentFolderText(folder_) + ")");
+    PostMessage("Error loading location plugin " + name + ". (current directory is " + CurrentFolderText(folder_) +
+                ")");
     return true;
   }
   UnloadLocationPlugin();
@@ -119,8 +118,7 @@ void TfrmLocation::UnloadLocationPlugin() {
 
 void TfrmLocation::CheckViewChoice() {
   const int16_t last = CountLocationViews();
-  if (viewChoice_ != kRandomView && (viewChoice_ < kFirstViewId || viewChoice_ > last))
-    viewChoice_ = kFirstViewId;
+  if (viewChoice_ != kRandomView && (viewChoice_ < kFirstViewId || viewChoice_ > last)) viewChoice_ = kFirstViewId;
   if (last < kFirstViewId) viewChoice_ = kNoViews;
 }
 
@@ -162,8 +160,7 @@ void TfrmLocation::ComposeTableBackground() {
   composedView_ = 0;
   const int16_t last = CountLocationViews();
   if (last >= kFirstViewId) {
-    const int16_t id =
-        viewChoice_ > 0 ? viewChoice_ : static_cast<int16_t>(RandomRange(kFirstViewId, last));
+    const int16_t id = viewChoice_ > 0 ? viewChoice_ : static_cast<int16_t>(RandomRange(kFirstViewId, last));
     viewPicture_ = DibToPicture(plugIn_->Bitmap(static_cast<uint32_t>(id)));
     if (!viewPicture_.isNull()) {
       composedView_ = id;
@@ -187,9 +184,7 @@ void TfrmLocation::ComposeTableBackground() {
   }
 }
 
-std::string TfrmLocation::GetLocationDisplayName() const {
-  return LocationDisplayName(folder_, fileName_);
-}
+std::string TfrmLocation::GetLocationDisplayName() const { return LocationDisplayName(folder_, fileName_); }
 
 std::optional<std::vector<uint8_t>> TfrmLocation::LocationWave(int32_t id) const {
   if (!plugIn_ || id < 0) return std::nullopt;
@@ -215,15 +210,14 @@ void TfrmLocation::ComposeSprite(const Rect& dst, const Rect& sheetRect) {
   buffer_.BlitSprite(sheet_, &sheetMask_, 1, dst, sheetRect);
 }
 
-int TfrmLocation::WindowWidth() const {
-  return windowWidth_ ? windowWidth_() : buffer_.Width();
-}
+int TfrmLocation::WindowWidth() const { return windowWidth_ ? windowWidth_() : buffer_.Width(); }
 
 void TfrmLocation::PostMessage(const std::string& text) {
   pending_.push_back(text);
   if (flushQueued_) return;
   flushQueued_ = true;
-  QMetaObject::invokeMethod(this, [this] { FlushMessages(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this] { FlushMessages(); }, Qt::QueuedConnection);
 }
 
 void TfrmLocation::FlushMessages() {

@@ -44,8 +44,7 @@ class TfrmLocation : public QObject {
 
  public:
   // program: the program's own module (strings and pictures); none uses ProgramResources().
-  explicit TfrmLocation(const reviva::res::ResourceModule* program = nullptr,
-                        QObject* parent = nullptr);
+  explicit TfrmLocation(const reviva::res::ResourceModule* program = nullptr, QObject* parent = nullptr);
   ~TfrmLocation() override;
 
   // The folder the plug-ins are in: the current directory unless a test says otherwise.
@@ -96,9 +95,7 @@ class TfrmLocation : public QObject {
     if (redrawTable_) redrawTable_();
   }
   // Plays a location sound: the WAVE bytes, pan 3 centred.
-  void SetWavePlayer(std::function<void(const std::vector<uint8_t>&, int)> player) {
-    wavePlayer_ = std::move(player);
-  }
+  void SetWavePlayer(std::function<void(const std::vector<uint8_t>&, int)> player) { wavePlayer_ = std::move(player); }
   // The main window's outer width, for the centred status line.
   void SetWindowWidth(std::function<int()> width) { windowWidth_ = std::move(width); }
   int WindowWidth() const;

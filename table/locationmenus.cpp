@@ -7,8 +7,7 @@
 #include "tabletext.h"
 #include "texts.h"
 
-LocationMenus::LocationMenus(TfrmLocation& location, QMenu* locationMenu, QMenu* viewMenu,
-                             QObject* parent)
+LocationMenus::LocationMenus(TfrmLocation& location, QMenu* locationMenu, QMenu* viewMenu, QObject* parent)
     : QObject(parent), location_(location), locationMenu_(locationMenu), viewMenu_(viewMenu) {
   connect(&location_, &TfrmLocation::locationLoaded, this, [this] {
     BuildViewMenu();
@@ -21,8 +20,7 @@ void LocationMenus::BuildLocationMenu() {
   if (!locationMenu_) return;
   locationMenu_->clear();
   for (size_t i = 0; i < files_.size(); ++i) {
-    QAction* item =
-        locationMenu_->addAction(FromWindows1252(LocationMenuCaption(location_.Folder(), files_[i])));
+    QAction* item = locationMenu_->addAction(FromWindows1252(LocationMenuCaption(location_.Folder(), files_[i])));
     item->setCheckable(true);
     item->setData(static_cast<int>(i));
     const int index = static_cast<int>(i);
@@ -70,6 +68,5 @@ void LocationMenus::UpdateViewMenu() {
   if (!viewMenu_) return;
   const QList<QAction*> items = viewMenu_->actions();
   viewMenu_->setEnabled(!items.isEmpty());
-  for (QAction* item : items)
-    item->setChecked(item->data().toInt() == location_.GetLocationViewSetting());
+  for (QAction* item : items) item->setChecked(item->data().toInt() == location_.GetLocationViewSetting());
 }

@@ -14,8 +14,7 @@ class LocationMenus : public QObject {
   Q_OBJECT
 
  public:
-  LocationMenus(TfrmLocation& location, QMenu* locationMenu, QMenu* viewMenu,
-                QObject* parent = nullptr);
+  LocationMenus(TfrmLocation& location, QMenu* locationMenu, QMenu* viewMenu, QObject* parent = nullptr);
 
   // The location file list (the files matching loc*.dll), in the order the menu shows them.
   void SetLocationFiles(std::vector<std::string> files) { files_ = std::move(files); }

@@ -63,12 +63,12 @@ bool ScreenTableView::TrackPassArrowPress() {
     const uint8_t wanted = inside ? kArrowHighlighted : kArrowReady;
     if (wanted != reviva_.GetPassArrowState()) reviva_.ShowPassArrow(wanted, kArrowNoDirection);
   });
-  const auto released = QObject::connect(widget_, &TableWidget::mouseReleased, &loop,
-                                         [&](QPoint p, Qt::MouseButton button) {
-                                           if (button != Qt::LeftButton) return;
-                                           inside = InRect(p.x(), p.y(), reviva_.GetPassArrowRect());
-                                           loop.quit();
-                                         });
+  const auto released =
+      QObject::connect(widget_, &TableWidget::mouseReleased, &loop, [&](QPoint p, Qt::MouseButton button) {
+        if (button != Qt::LeftButton) return;
+        inside = InRect(p.x(), p.y(), reviva_.GetPassArrowRect());
+        loop.quit();
+      });
   loop.exec(QEventLoop::ExcludeSocketNotifiers);
   QObject::disconnect(moved);
   QObject::disconnect(released);
@@ -81,17 +81,15 @@ void ScreenTableView::ShowTableMessage(const std::string& text) {
 
 void ScreenTableView::SetWaitCursor(bool waiting) {
   if (!widget_) return;
-  if (waiting) widget_->setCursor(Qt::WaitCursor);
-  else widget_->unsetCursor();
+  if (waiting)
+    widget_->setCursor(Qt::WaitCursor);
+  else
+    widget_->unsetCursor();
 }
 
-Rect ScreenTableView::GetHandSlotRect(int16_t slot) {
-  return location_.Layout().GetHandSlotRect(slot);
-}
+Rect ScreenTableView::GetHandSlotRect(int16_t slot) { return location_.Layout().GetHandSlotRect(slot); }
 
-Rect ScreenTableView::GetPassedCardRect(int16_t place) {
-  return location_.Layout().GetPassedCardRect(place);
-}
+Rect ScreenTableView::GetPassedCardRect(int16_t place) { return location_.Layout().GetPassedCardRect(place); }
 
 Rect ScreenTableView::GetClientRect() {
   if (widget_) return Rect{0, 0, widget_->ClientSize().width(), widget_->ClientSize().height()};

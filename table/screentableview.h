@@ -43,14 +43,10 @@ class ScreenTableView : public TableView {
 
   void ShowPassedCard(int16_t place, Card card) override;
   void ErasePassedCard(int16_t place) override;
-  void DealPassedCards(const PassSet cards, int16_t count) override {
-    cards_.DealPassedCards(cards, count, 1);
-  }
+  void DealPassedCards(const PassSet cards, int16_t count) override { cards_.DealPassedCards(cards, count, 1); }
   void ErasePassedCards(int16_t count) override { cards_.ErasePassedCards(count); }
 
-  void ShowPassArrow(uint8_t state, uint8_t direction) override {
-    reviva_.ShowPassArrow(state, direction);
-  }
+  void ShowPassArrow(uint8_t state, uint8_t direction) override { reviva_.ShowPassArrow(state, direction); }
   void HidePassArrow() override { reviva_.HidePassArrow(); }
   uint8_t GetPassArrowState() override { return reviva_.GetPassArrowState(); }
   bool TrackPassArrowPress() override;
@@ -64,9 +60,7 @@ class ScreenTableView : public TableView {
   void SetMarkerKind(int16_t kind) override { cards_.SetMarkerKind(kind); }
   void EraseMarker() override { cards_.EraseMarker(); }
 
-  void ShowLocationAnimationFrame(int16_t frame) override {
-    cards_.ShowLocationAnimationFrame(frame);
-  }
+  void ShowLocationAnimationFrame(int16_t frame) override { cards_.ShowLocationAnimationFrame(frame); }
   void ShowTableMessage(const std::string& text) override;
   void SetWaitCursor(bool waiting) override;
 

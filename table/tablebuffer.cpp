@@ -4,9 +4,7 @@
 
 #include "blitsprite.h"
 
-QRect ToQRect(const Rect& r) {
-  return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
-}
+QRect ToQRect(const Rect& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)); }
 
 void CopyRectToCanvas(const QImage& source, QImage& destination, const Rect& dst, const Rect& src,
                       const std::optional<QRect>& clip) {
@@ -49,8 +47,7 @@ QRect TableBuffer::ClipBox() const {
   return ToQRect(*clip_).intersected(whole);
 }
 
-void TableBuffer::BlitSprite(const QImage& sprite, const QImage* mask, uint8_t mode,
-                             const Rect& dst, const Rect& src) {
+void TableBuffer::BlitSprite(const QImage& sprite, const QImage* mask, uint8_t mode, const Rect& dst, const Rect& src) {
   ::BlitSprite(back_, ClipBox(), sprite, mask, mode, dst, src);
 }
 

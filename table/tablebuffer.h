@@ -41,8 +41,7 @@ class TableBuffer {
   // The current clip intersected with the back buffer.
   QRect ClipBox() const;
 
-  void BlitSprite(const QImage& sprite, const QImage* mask, uint8_t mode, const Rect& dst,
-                  const Rect& src);
+  void BlitSprite(const QImage& sprite, const QImage* mask, uint8_t mode, const Rect& dst, const Rect& src);
   // The three copies of the table: erase from the clean background, show on the screen.
   void Erase(const Rect& r);
   void Show(const Rect& r);

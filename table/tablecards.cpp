@@ -100,8 +100,8 @@ void TableCards::OutlineHandSlot(int16_t slot) {
     pen.setWidth(4);
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
-    const QPoint corners[5] = {{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom},
-                               {r.left, r.bottom}, {r.left, r.top}};
+    const QPoint corners[5] = {
+        {r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}, {r.left, r.top}};
     painter.drawPolyline(corners, 5);
   });
   location_.Show(r);
@@ -241,8 +241,7 @@ void TableCards::EraseTrickPiles() {
 void TableCards::DrawLocationAnimationFrame(int16_t frame) {
   if (frame != 3) animationFrame_ = (frame >= 0 && frame <= 2) ? frame : 0;
   TableLayout& layout = location_.Layout();
-  location_.ComposeSprite(layout.GetLocationAnimationRect(),
-                          layout.GetLocationAnimationSprite(animationFrame_));
+  location_.ComposeSprite(layout.GetLocationAnimationRect(), layout.GetLocationAnimationSprite(animationFrame_));
 }
 
 void TableCards::ShowLocationAnimationFrame(int16_t frame) {

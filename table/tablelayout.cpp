@@ -39,8 +39,7 @@ void TableLayout::SetPlugIn(const reviva::res::ResourceModule* plugIn) {
 Rect TableLayout::GetLocationRect(int32_t id) {
   std::optional<std::string> text;
   if (plugIn_ != nullptr && id >= 0) text = plugIn_->String(static_cast<uint32_t>(id));
-  if ((!text || text->empty()) && programStrings_ && id >= 0)
-    text = programStrings_(static_cast<uint32_t>(id));
+  if ((!text || text->empty()) && programStrings_ && id >= 0) text = programStrings_(static_cast<uint32_t>(id));
   if (!text || text->empty()) {
     // Lookups run inside drawings; the message is queued and shown once per id.
     if (reported_.insert(id).second && report_) {
@@ -59,9 +58,7 @@ Rect TableLayout::GetHandOrigin() {
   return Rect{r.left, r.top, r.left, r.top};
 }
 
-int16_t TableLayout::GetHandSpacing() {
-  return static_cast<int16_t>(GetLocationRect(kRectHandSpacing).left);
-}
+int16_t TableLayout::GetHandSpacing() { return static_cast<int16_t>(GetLocationRect(kRectHandSpacing).left); }
 
 Rect TableLayout::GetHandSlotRect(int32_t slot) {
   Rect origin = GetLocationRect(kRectHandOrigin);
@@ -107,8 +104,7 @@ Rect TableLayout::GetHandRankRect(int32_t x, int32_t y, Card card) {
 
 Rect TableLayout::GetTrickCardRect(Seat seat) {
   if (!IsSeat(seat)) return Rect{};
-  return PositionOfSizeOf(GetLocationRect(kRectTrickCard + 3 * SeatOffset(seat)),
-                          GetTrickCardSprite(seat));
+  return PositionOfSizeOf(GetLocationRect(kRectTrickCard + 3 * SeatOffset(seat)), GetTrickCardSprite(seat));
 }
 
 Rect TableLayout::GetTrickCardSprite(Seat seat) {
@@ -130,10 +126,9 @@ Rect TableLayout::PlaceOnTrickCard(Seat seat, int32_t offsetId, const Rect& spri
   const Rect card = GetTrickCardRect(seat);
   const Rect offset = GetLocationRect(offsetId);
   Rect r;
-  r.left = offset.left == kCentredOffset ? card.left + Half(RectWidth(card) - RectWidth(sprite))
-                                         : card.left + offset.left;
-  r.top = offset.top == kCentredOffset ? card.top + Half(RectHeight(card) - RectHeight(sprite))
-                                       : card.top + offset.top;
+  r.left =
+      offset.left == kCentredOffset ? card.left + Half(RectWidth(card) - RectWidth(sprite)) : card.left + offset.left;
+  r.top = offset.top == kCentredOffset ? card.top + Half(RectHeight(card) - RectHeight(sprite)) : card.top + offset.top;
   r.right = r.left + RectWidth(sprite);
   r.bottom = r.top + RectHeight(sprite);
   return r;
@@ -195,10 +190,14 @@ Rect TableLayout::GetLocationAnimationRect() {
 
 Rect TableLayout::GetMarkerRect(int32_t kind) {
   int32_t id = 0;
-  if (kind == 1 || kind == 2) id = kRectMarker12;
-  else if (kind == 3) id = kRectMarker3;
-  else if (kind == 4) id = kRectMarker4;
-  else return Rect{};
+  if (kind == 1 || kind == 2)
+    id = kRectMarker12;
+  else if (kind == 3)
+    id = kRectMarker3;
+  else if (kind == 4)
+    id = kRectMarker4;
+  else
+    return Rect{};
   return PositionOfSizeOf(GetLocationRect(id), GetLocationRect(kSpriteMarker));
 }
 

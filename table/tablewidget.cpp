@@ -74,7 +74,9 @@ void TableWidget::paintEvent(QPaintEvent* event) {
   painter.drawImage(QPointF(0, 0), image);
 }
 
-void TableWidget::mousePressEvent(QMouseEvent* event) { emit mousePressed(ToTable(event->position()), event->button()); }
+void TableWidget::mousePressEvent(QMouseEvent* event) {
+  emit mousePressed(ToTable(event->position()), event->button());
+}
 
 void TableWidget::mouseMoveEvent(QMouseEvent* event) { emit mouseMoved(ToTable(event->position())); }
 

@@ -39,8 +39,8 @@ class Bem : public Figure {
 
   void DrawNeck(QPainter& p, const Rig& r, const FrameSpec&) const override {
     for (int k = 0; k < 3; ++k) {
-      const QRectF ring(r.head.x() - 0.34 * r.hr, r.head.y() + 0.84 * r.hry + k * 0.12 * r.hry,
-                        0.68 * r.hr, 0.14 * r.hry);
+      const QRectF ring(r.head.x() - 0.34 * r.hr, r.head.y() + 0.84 * r.hry + k * 0.12 * r.hry, 0.68 * r.hr,
+                        0.14 * r.hry);
       Toon(p, RoundRect(ring, 4), steel_, {2, 1, 1.6});
     }
   }
@@ -70,11 +70,19 @@ class Bem : public Figure {
     Toon(p, RoundRect(QRectF(pc.x() - 44 * s, pc.y() - 30 * s, 88 * s, 62 * s), 12 * s), plate_, {4, 1, 2});
     const QPointF gauge = pc + QPointF(-16 * s, -2 * s);
     Toon(p, Ellipse(gauge, 18 * s, 18 * s), Tone::Of(QColor(0xfa, 0xf6, 0xe8)), {3, 0, 2});
-    Line(p, [&] { QPainterPath n; n.moveTo(gauge); n.lineTo(gauge + QPointF(10 * s, -10 * s)); return n; }(),
-         QColor(0xc0, 0x30, 0x30), 2.2);
+    Line(
+        p,
+        [&] {
+          QPainterPath n;
+          n.moveTo(gauge);
+          n.lineTo(gauge + QPointF(10 * s, -10 * s));
+          return n;
+        }(),
+        QColor(0xc0, 0x30, 0x30), 2.2);
     const QColor lights[] = {QColor(0xff, 0x5a, 0x4a), QColor(0xff, 0xd2, 0x3c), QColor(0x5c, 0xe0, 0x7a)};
     for (int k = 0; k < 3; ++k)
-      Toon(p, Ellipse(pc + QPointF(20 * s, (-16 + k * 16) * s), 5.5 * s, 5.5 * s), Tone::Of(lights[k]), {1.5, 1.5, 1.6});
+      Toon(p, Ellipse(pc + QPointF(20 * s, (-16 + k * 16) * s), 5.5 * s, 5.5 * s), Tone::Of(lights[k]),
+           {1.5, 1.5, 1.6});
   }
 
   void DrawArm(QPainter& p, const Rig& r, const ArmPose& a, int side) const override {
@@ -103,7 +111,8 @@ class Bem : public Figure {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xff, 0x80, 0x80, 60));
     for (int i = 0; i < 2; ++i)
-      p.drawEllipse(QPointF(r.EyeCentre(i).x(), r.At(0, 0.36).y()), 0.12 * r.hr * (i == 1 ? 1 - 0.3 * r.turn : 1), 0.07 * r.hry);
+      p.drawEllipse(QPointF(r.EyeCentre(i).x(), r.At(0, 0.36).y()), 0.12 * r.hr * (i == 1 ? 1 - 0.3 * r.turn : 1),
+                    0.07 * r.hry);
     p.restore();
   }
 
@@ -200,13 +209,32 @@ class Bem : public Figure {
     double amp = 0;
     int bumps = 3;
     switch (f.face.mouth) {
-      case Mouth::Rest: amp = 0; break;
-      case Mouth::Half: amp = 0.22; break;
-      case Mouth::Open: amp = 0.42; bumps = 4; break;
-      case Mouth::Grin: amp = -0.3; bumps = 1; break;
-      case Mouth::Laugh: amp = 0.45; bumps = 5; break;
-      case Mouth::Frown: amp = 0.3; bumps = 1; break;
-      case Mouth::Wavy: amp = 0.25; bumps = 6; break;
+      case Mouth::Rest:
+        amp = 0;
+        break;
+      case Mouth::Half:
+        amp = 0.22;
+        break;
+      case Mouth::Open:
+        amp = 0.42;
+        bumps = 4;
+        break;
+      case Mouth::Grin:
+        amp = -0.3;
+        bumps = 1;
+        break;
+      case Mouth::Laugh:
+        amp = 0.45;
+        bumps = 5;
+        break;
+      case Mouth::Frown:
+        amp = 0.3;
+        bumps = 1;
+        break;
+      case Mouth::Wavy:
+        amp = 0.25;
+        bumps = 6;
+        break;
     }
     const double x0 = slot.left() + h * 0.4, x1 = slot.right() - h * 0.4;
     wave.moveTo(x0, c.y());
@@ -233,7 +261,8 @@ class Bem : public Figure {
     const QPointF base = r.At(0.0, -0.92);
     const QPointF tip = r.At(0.08 * r.turn, -1.38);
     Toon(p, Limb({base, tip}, 0.07 * r.hr + 2), steel_, {1, 0, 1.6});
-    Toon(p, RoundRect(QRectF(base.x() - 0.16 * r.hr, base.y() - 0.08 * r.hry, 0.32 * r.hr, 0.12 * r.hry), 3), steel_, {1.5, 1, 1.8});
+    Toon(p, RoundRect(QRectF(base.x() - 0.16 * r.hr, base.y() - 0.08 * r.hry, 0.32 * r.hr, 0.12 * r.hry), 3), steel_,
+         {1.5, 1, 1.8});
     Toon(p, Ellipse(tip, 0.13 * r.hr, 0.13 * r.hr), Tone::Of(QColor(0xe8, 0x4a, 0x3a)), {2, 1.5, 2});
     p.save();
     p.setPen(Qt::NoPen);

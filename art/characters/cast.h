@@ -2,7 +2,6 @@
 // The cast of character plug-ins: how each looks, sounds and what it says.
 #include <QString>
 #include <QStringList>
-
 #include <map>
 #include <memory>
 #include <vector>
@@ -25,13 +24,13 @@ struct Voice {
 };
 
 struct CastMember {
-  QString file;        // plug-in base name: "Tov" for plaTov.dll
-  QString folder;      // output folder under characters/
+  QString file;    // plug-in base name: "Tov" for plaTov.dll
+  QString folder;  // output folder under characters/
   Voice voice;
   std::unique_ptr<Figure> (*figure)();
   std::map<int, QStringList> lines;  // remark category -> what the character says
   QStringList greetings;
-  bool photoFrame = false;           // carries a frame for a network player's own picture
+  bool photoFrame = false;  // carries a frame for a network player's own picture
 };
 
 // The remark categories the game asks characters for.

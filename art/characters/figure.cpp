@@ -92,13 +92,11 @@ ArmPose Figure::PoseArm(const Rig& r, Arms arms, int side) const {
         break;
       case Arms::Cheer:
         a.elbow = side == 0 ? s + QPointF(-38, -18) : s + QPointF(24, -24);
-        a.hand = side == 0 ? QPointF(h.x() - r.hr - 12, h.y() + 6)
-                           : QPointF(h.x() + r.hr + 2, h.y() + 4);
+        a.hand = side == 0 ? QPointF(h.x() - r.hr - 12, h.y() + 6) : QPointF(h.x() + r.hr + 2, h.y() + 4);
         break;
       case Arms::Crossed:
         a.elbow = side == 0 ? s + QPointF(-8, 62) : s + QPointF(14, 60);
-        a.hand = side == 0 ? QPointF(r.shoulder[1].x() + 2, 238)
-                           : QPointF(r.shoulder[0].x() + 6, 246);
+        a.hand = side == 0 ? QPointF(r.shoulder[1].x() + 2, 238) : QPointF(r.shoulder[0].x() + 6, 246);
         break;
       case Arms::Raise:
         if (side == 1) {
@@ -132,8 +130,7 @@ ArmPose Figure::PoseArm(const Rig& r, Arms arms, int side) const {
         break;
       case Arms::Crossed:
         a.elbow = s + QPointF(m * 4, 38);
-        a.hand = side == 0 ? QPointF(r.shoulder[1].x() - 6, 144)
-                           : QPointF(r.shoulder[0].x() + 6, 148);
+        a.hand = side == 0 ? QPointF(r.shoulder[1].x() - 6, 144) : QPointF(r.shoulder[0].x() + 6, 148);
         a.kind = ArmPose::Fist;
         break;
       case Arms::Raise:
@@ -213,11 +210,9 @@ QPainterPath Figure::TorsoPath(const Rig& r) const {
   path.quadTo(r.torsoTopLeft, top, r.torsoTopLeft + rad, top);
   path.lineTo(r.torsoTopRight - rad, top);
   path.quadTo(r.torsoTopRight, top, r.torsoTopRight + 4, top + rad);
-  path.cubicTo(r.torsoTopRight + 10, top + rad * 2.2, r.torsoBottomRight, bottom - 40,
-               r.torsoBottomRight, bottom);
+  path.cubicTo(r.torsoTopRight + 10, top + rad * 2.2, r.torsoBottomRight, bottom - 40, r.torsoBottomRight, bottom);
   path.lineTo(r.torsoBottomLeft, bottom);
-  path.cubicTo(r.torsoBottomLeft, bottom - 40, r.torsoTopLeft - 10, top + rad * 2.2,
-               r.torsoTopLeft - 4, top + rad);
+  path.cubicTo(r.torsoBottomLeft, bottom - 40, r.torsoTopLeft - 10, top + rad * 2.2, r.torsoTopLeft - 4, top + rad);
   path.closeSubpath();
   return path;
 }
@@ -228,8 +223,7 @@ void Figure::DrawTorso(QPainter& p, const Rig& r, const FrameSpec&) const {
 
 void Figure::DrawHead(QPainter& p, const Rig& r, const FrameSpec&) const {
   if (ears_ && r.turn == 0) {
-    for (int m : {-1, 1})
-      Toon(p, Ellipse(r.At(m * 0.96, 0.08), 0.17 * r.hr, 0.22 * r.hry), skin_, {3, 1, 2});
+    for (int m : {-1, 1}) Toon(p, Ellipse(r.At(m * 0.96, 0.08), 0.17 * r.hr, 0.22 * r.hry), skin_, {3, 1, 2});
   }
   Toon(p, Ellipse(r.head, r.hr, r.hry), skin_, {0.14 * r.hr, 3, 2});
   if (ears_ && r.turn > 0) {
@@ -315,8 +309,7 @@ void Figure::DrawEye(QPainter& p, const Rig& r, int i, const Face& face) const {
     p.setBrush(skin_.dark);
     p.drawPath(lid);
     p.setPen(QPen(line, 2.2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(c + QPointF(rx * 1.3, -ry * (0.05 - 0.25 * outer)),
-               c + QPointF(-rx * 1.3, -ry * (0.05 + 0.25 * outer)));
+    p.drawLine(c + QPointF(rx * 1.3, -ry * (0.05 - 0.25 * outer)), c + QPointF(-rx * 1.3, -ry * (0.05 + 0.25 * outer)));
   }
   p.restore();
   Line(p, white, line, 2.0);
@@ -331,8 +324,7 @@ void Figure::DrawEyes(QPainter& p, const Rig& r, const FrameSpec& f) const {
   for (int i = 0; i < 2; ++i) DrawEye(p, r, i, f.face);
 }
 
-void Figure::DrawBrow(QPainter& p, const Rig& r, int i, Brows brows, QColor colour,
-                      double thickness) const {
+void Figure::DrawBrow(QPainter& p, const Rig& r, int i, Brows brows, QColor colour, double thickness) const {
   const QPointF e = r.EyeCentre(i);
   const double rx = r.EyeRx(i), ry = r.EyeRy();
   const double up = brows == Brows::Raised ? 0.10 * r.hry : 0.0;
@@ -369,8 +361,7 @@ void Figure::DrawNose(QPainter& p, const Rig& r, const FrameSpec&) const {
   }
 }
 
-void Figure::DrawMouthShape(QPainter& p, QPointF c, double w, double h, Mouth mouth,
-                            QColor lips) const {
+void Figure::DrawMouthShape(QPainter& p, QPointF c, double w, double h, Mouth mouth, QColor lips) const {
   const QColor inside(0x5c, 0x1a, 0x22);
   const QColor tongue(0xe8, 0x6a, 0x78);
   const QColor line = lips.darker(170);
@@ -458,8 +449,8 @@ void Figure::DrawHand(QPainter& p, const Rig& r, const ArmPose& a, int) const {
     case ArmPose::Flat: {
       QPainterPath palm = Ellipse(a.hand, h * 1.35, h * 0.8);
       for (int k = 0; k < 4; ++k)
-        palm = palm.united(Ellipse(a.hand + QPointF(-h * 1.5 + k * 0.1 * h, -h * 0.55 + k * h * 0.36),
-                                   h * 0.55, h * 0.22));
+        palm = palm.united(
+            Ellipse(a.hand + QPointF(-h * 1.5 + k * 0.1 * h, -h * 0.55 + k * h * 0.36), h * 0.55, h * 0.22));
       Toon(p, palm, skin_, {h * 0.25, 1.5, 2});
       return;
     }

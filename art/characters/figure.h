@@ -96,10 +96,8 @@ class Figure {
   // Shared pieces the characters use in their own parts.
   QPainterPath TorsoPath(const Rig& rig) const;
   void DrawEye(QPainter& p, const Rig& rig, int i, const Face& face) const;
-  void DrawMouthShape(QPainter& p, QPointF centre, double width, double scale, Mouth mouth,
-                      QColor lips) const;
-  void DrawBrow(QPainter& p, const Rig& rig, int i, Brows brows, QColor colour,
-                double thickness) const;
+  void DrawMouthShape(QPainter& p, QPointF centre, double width, double scale, Mouth mouth, QColor lips) const;
+  void DrawBrow(QPainter& p, const Rig& rig, int i, Brows brows, QColor colour, double thickness) const;
 
   Tone skin_ = Tone::Of(QColor(0xf2, 0xc2, 0x9b));
   Tone sleeve_ = Tone::Of(QColor(0x3a, 0x6e, 0xb0));

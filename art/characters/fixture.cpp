@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QPainter>
-
 #include <map>
 
 #include "bmpwriter.h"

@@ -56,15 +56,24 @@ FrameSpec SpecFor(Slot slot, View view) {
 
 QString SlotName(Slot slot) {
   switch (slot) {
-    case Slot::Body: return "body";
-    case Slot::Closed: return "closed eyes";
-    case Slot::Attention: return "attention";
-    case Slot::Mouth1: return "mouth 1";
-    case Slot::Mouth2: return "mouth 2";
-    case Slot::Pose1: return "pose 1";
-    case Slot::Pose2: return "pose 2";
-    case Slot::Gesture1: return "gesture 1";
-    case Slot::Gesture2: return "gesture 2";
+    case Slot::Body:
+      return "body";
+    case Slot::Closed:
+      return "closed eyes";
+    case Slot::Attention:
+      return "attention";
+    case Slot::Mouth1:
+      return "mouth 1";
+    case Slot::Mouth2:
+      return "mouth 2";
+    case Slot::Pose1:
+      return "pose 1";
+    case Slot::Pose2:
+      return "pose 2";
+    case Slot::Gesture1:
+      return "gesture 1";
+    case Slot::Gesture2:
+      return "gesture 2";
   }
   return {};
 }

@@ -93,7 +93,8 @@ class Glimmet : public Figure {
     if (r.turn == 0) hair = hair.united(Ellipse(r.At(0.86, 0.22), 0.26 * r.hr, 0.42 * r.hry));
     // The ponytail, tied high at the back.
     if (r.turn > 0)
-      hair = hair.united(Limb({r.At(-0.85, -0.62), r.At(-1.32, -0.35), r.At(-1.42, 0.25), r.At(-1.3, 0.7)}, 0.34 * r.hr));
+      hair =
+          hair.united(Limb({r.At(-0.85, -0.62), r.At(-1.32, -0.35), r.At(-1.42, 0.25), r.At(-1.3, 0.7)}, 0.34 * r.hr));
     else
       hair = hair.united(Limb({r.At(0.55, -0.9), r.At(1.15, -0.85), r.At(1.3, -0.3)}, 0.3 * r.hr));
     Toon(p, hair, hair_, {0.14 * r.hr, 3, 2});
@@ -110,8 +111,15 @@ class Glimmet : public Figure {
       top.closeSubpath();
       Toon(p, top, hair_, {0.1 * r.hr, 2.5, 2});
       // Hair band.
-      Line(p, [&] { QPainterPath b; b.moveTo(r.At(fs - 0.85, -0.62)); b.quadTo(r.At(fs, -1.12), r.At(fs + 0.8, -0.66)); return b; }(),
-           QColor(0xf2, 0xc2, 0x3a), 4);
+      Line(
+          p,
+          [&] {
+            QPainterPath b;
+            b.moveTo(r.At(fs - 0.85, -0.62));
+            b.quadTo(r.At(fs, -1.12), r.At(fs + 0.8, -0.66));
+            return b;
+          }(),
+          QColor(0xf2, 0xc2, 0x3a), 4);
     } else {
       top.moveTo(r.At(fs - 1.0, -0.1));
       top.cubicTo(r.At(fs - 1.1, -0.9), r.At(fs - 0.3, -1.22), r.At(fs + 0.4, -1.12));
@@ -174,8 +182,8 @@ class Glimmet : public Figure {
     DrawFrame(p, opening);
     for (int side = 0; side < 2; ++side) {
       const ArmPose a = PoseArm(r, f.arms, side);
-      const bool holds = r.view == View::Side ? (side == 0 || f.arms == Arms::Rest || f.arms == Arms::Crossed)
-                                              : side == 1;
+      const bool holds =
+          r.view == View::Side ? (side == 0 || f.arms == Arms::Rest || f.arms == Arms::Crossed) : side == 1;
       if (holds) DrawHand(p, r, a, side);
     }
   }

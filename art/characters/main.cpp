@@ -26,8 +26,7 @@ int main(int argc, char** argv) {
     if (!writer.Write(&voices, &error)) return Fail(kTool, error);
     sheet.Section("pla" + member.file + ".dll");
     for (const ReviewRow& row : writer.Review()) {
-      for (const auto& [label, frame] : row.frames)
-        sheet.Add(frame, row.title.section(' ', 1) + " " + label, 1);
+      for (const auto& [label, frame] : row.frames) sheet.Add(frame, row.title.section(' ', 1) + " " + label, 1);
       sheet.NewRow();
     }
   }

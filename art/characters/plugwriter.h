@@ -3,7 +3,6 @@
 // the voice list and the generated part of its resource script.
 #include <QImage>
 #include <QString>
-
 #include <utility>
 #include <vector>
 

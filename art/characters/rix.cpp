@@ -28,8 +28,10 @@ class Rix : public Figure {
     const double fs = r.FaceShift() * 0.35;
     QPainterPath bob = Ellipse(r.At(fs - 0.06 * r.turn, -0.08), 1.16 * r.hr, 1.06 * r.hry);
     bob = bob.united(Ellipse(r.At(fs - 0.72 - 0.1 * r.turn, 0.55), 0.42 * r.hr, 0.42 * r.hry));
-    if (r.turn == 0) bob = bob.united(Ellipse(r.At(0.72, 0.55), 0.42 * r.hr, 0.42 * r.hry));
-    else bob = bob.united(Ellipse(r.At(0.52, 0.45), 0.34 * r.hr, 0.36 * r.hry));
+    if (r.turn == 0)
+      bob = bob.united(Ellipse(r.At(0.72, 0.55), 0.42 * r.hr, 0.42 * r.hry));
+    else
+      bob = bob.united(Ellipse(r.At(0.52, 0.45), 0.34 * r.hr, 0.36 * r.hry));
     Toon(p, bob, hair_, {0.16 * r.hr, 3, 2});
   }
 

@@ -13,9 +13,9 @@ struct Tone {
 };
 
 struct ToonStyle {
-  double shade = 7.0;      // width of the shadow crescent
-  double glint = 3.0;      // width of the lit rim (0: none)
-  double line = 2.0;       // outline width
+  double shade = 7.0;  // width of the shadow crescent
+  double glint = 3.0;  // width of the lit rim (0: none)
+  double line = 2.0;   // outline width
 };
 
 // Fills and outlines a closed path.

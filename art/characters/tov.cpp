@@ -50,8 +50,7 @@ class Tov : public Figure {
     if (r.turn > 0) {
       Toon(p, Ellipse(r.At(-0.78, -0.18), 0.32 * r.hr, 0.34 * r.hry), beard_, {3, 1, 2});
     } else {
-      for (int m : {-1, 1})
-        Toon(p, Ellipse(r.At(m * 0.88, -0.22), 0.26 * r.hr, 0.30 * r.hry), beard_, {3, 1, 2});
+      for (int m : {-1, 1}) Toon(p, Ellipse(r.At(m * 0.88, -0.22), 0.26 * r.hr, 0.30 * r.hry), beard_, {3, 1, 2});
     }
   }
 
@@ -60,10 +59,9 @@ class Tov : public Figure {
     const double fs = r.FaceShift();
     QPainterPath beard = Ellipse(r.At(fs * 0.55, 0.58), 0.86 * r.hr, 0.50 * r.hry);
     const double bumps[][3] = {{-0.55, 0.88, 0.30}, {-0.18, 1.02, 0.32}, {0.22, 1.02, 0.32},
-                               {0.58, 0.86, 0.28}, {-0.82, 0.45, 0.22}, {0.84, 0.42, 0.2}};
+                               {0.58, 0.86, 0.28},  {-0.82, 0.45, 0.22}, {0.84, 0.42, 0.2}};
     for (const auto& b : bumps)
-      beard = beard.united(Ellipse(r.At(fs * 0.55 + b[0] * (1 - 0.15 * r.turn), b[1]), b[2] * r.hr,
-                                   b[2] * r.hry));
+      beard = beard.united(Ellipse(r.At(fs * 0.55 + b[0] * (1 - 0.15 * r.turn), b[1]), b[2] * r.hr, b[2] * r.hry));
     // The cheeks above the beard stay bare.
     beard = beard.subtracted(Ellipse(r.At(fs, 0.05), 0.62 * r.hr, 0.36 * r.hry));
     Toon(p, beard, beard_, {0.12 * r.hr, 2, 2});
@@ -82,11 +80,10 @@ class Tov : public Figure {
   void DrawNose(QPainter& p, const Rig& r, const FrameSpec&) const override {
     const Tone nose = Tone::Of(QColor(0xee, 0x98, 0x82));
     if (r.turn > 0)
-      Toon(p, Ellipse(r.NoseCentre() + QPointF(0.05 * r.hr, 0.02 * r.hry), 0.17 * r.hr, 0.15 * r.hry),
-           nose, {3, 1.5, 2});
-    else
-      Toon(p, Ellipse(r.NoseCentre() + QPointF(0, 0.03 * r.hry), 0.15 * r.hr, 0.13 * r.hry), nose,
+      Toon(p, Ellipse(r.NoseCentre() + QPointF(0.05 * r.hr, 0.02 * r.hry), 0.17 * r.hr, 0.15 * r.hry), nose,
            {3, 1.5, 2});
+    else
+      Toon(p, Ellipse(r.NoseCentre() + QPointF(0, 0.03 * r.hry), 0.15 * r.hr, 0.13 * r.hry), nose, {3, 1.5, 2});
   }
 
   void DrawFaceOver(QPainter& p, const Rig& r, const FrameSpec&) const override {

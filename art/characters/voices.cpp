@@ -4,7 +4,6 @@
 #include <sys/wait.h>
 
 #include <QFile>
-
 #include <atomic>
 #include <cstdio>
 #include <string>
@@ -29,14 +28,14 @@ bool Run(const std::vector<std::string>& args) {
 bool RenderOne(const VoiceJob& job) {
   const std::string raw = (job.path + ".raw.wav").toStdString();
   const std::string out = job.path.toStdString();
-  const bool spoke = Run({"espeak-ng", "-v", job.voice.name.toStdString(), "-p",
-                          std::to_string(job.voice.pitch), "-s", std::to_string(job.voice.speed),
-                          "-w", raw, job.text.toStdString()});
+  const bool spoke = Run({"espeak-ng", "-v", job.voice.name.toStdString(), "-p", std::to_string(job.voice.pitch), "-s",
+                          std::to_string(job.voice.speed), "-w", raw, job.text.toStdString()});
   // -D: no dither, so the same text always gives the same bytes.
-  const bool converted =
-      spoke && Run({"sox", "-D", "-V1", raw, "-r", "22050", "-b", "16", "-c", "1", "-e", "signed-integer",
-                    out, "silence", "1", "0.01", "0.1%", "reverse", "silence", "1", "0.01", "0.1%",
-                    "reverse", "norm", "-4", "pad", "0.03", "0.08"});
+  const bool converted = spoke && Run({"sox",     "-D",      "-V1",  raw,    "-r",      "22050",
+                                       "-b",      "16",      "-c",   "1",    "-e",      "signed-integer",
+                                       out,       "silence", "1",    "0.01", "0.1%",    "reverse",
+                                       "silence", "1",       "0.01", "0.1%", "reverse", "norm",
+                                       "-4",      "pad",     "0.03", "0.08"});
   QFile::remove(QString::fromStdString(raw));
   if (!converted) std::fprintf(stderr, "voice failed: %s\n", out.c_str());
   return converted;

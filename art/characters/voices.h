@@ -2,7 +2,6 @@
 // Renders spoken lines with espeak-ng and brings them to the game's sound format with sox:
 // 22,050 Hz, 16-bit PCM, mono, silence trimmed, peak near -4 dBFS.
 #include <QString>
-
 #include <vector>
 
 #include "cast.h"

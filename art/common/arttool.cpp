@@ -1,7 +1,6 @@
 #include "arttool.h"
 
 #include <QDir>
-
 #include <cstdio>
 
 #include "binaryfile.h"

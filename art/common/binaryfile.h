@@ -2,7 +2,6 @@
 // Little-endian fields and whole-file writes for the binary formats the generators make.
 #include <QByteArray>
 #include <QString>
-
 #include <cstdint>
 
 namespace reviva::art {

@@ -50,8 +50,7 @@ bool WriteBmp24(const QString& path, const QImage& image) {
 
 bool WriteBmp8(const QString& path, int width, int height, const std::vector<uint8_t>& indices,
                const std::vector<QRgb>& palette) {
-  if (width <= 0 || height <= 0 || indices.size() != size_t(width) * size_t(height) ||
-      palette.size() > 256)
+  if (width <= 0 || height <= 0 || indices.size() != size_t(width) * size_t(height) || palette.size() > 256)
     return false;
   const int stride = (width + 3) & ~3;
   QByteArray bytes = Header(width, height, 8, 256, uint32_t(stride * height));
@@ -72,8 +71,7 @@ bool WriteBmp8(const QString& path, int width, int height, const std::vector<uin
 
 bool WriteBmp8Quantised(const QString& path, const QImage& image) {
   const QImage img = image.convertToFormat(QImage::Format_RGB32)
-                         .convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither |
-                                                                       Qt::AvoidDither);
+                         .convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
   std::vector<QRgb> palette(img.colorTable().begin(), img.colorTable().end());
   std::vector<uint8_t> indices(size_t(img.width()) * img.height());
   for (int y = 0; y < img.height(); ++y) {
@@ -94,8 +92,7 @@ std::vector<uint8_t> MaskFromAlpha(const QImage& image) {
   std::vector<uint8_t> out(size_t(img.width()) * img.height());
   for (int y = 0; y < img.height(); ++y) {
     const QRgb* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-    for (int x = 0; x < img.width(); ++x)
-      out[size_t(y) * img.width() + x] = uint8_t(255 - qAlpha(row[x]));
+    for (int x = 0; x < img.width(); ++x) out[size_t(y) * img.width() + x] = uint8_t(255 - qAlpha(row[x]));
   }
   return out;
 }

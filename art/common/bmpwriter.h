@@ -2,9 +2,8 @@
 // Windows .bmp files as the resource compiler embeds them: bottom-up rows padded to four bytes,
 // BITMAPINFOHEADER, no compression.
 #include <QImage>
-#include <QString>
 #include <QRgb>
-
+#include <QString>
 #include <cstdint>
 #include <vector>
 

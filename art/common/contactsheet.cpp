@@ -3,7 +3,6 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
-
 #include <algorithm>
 
 namespace reviva::art {
@@ -29,14 +28,11 @@ QFont TitleFont() {
 
 }  // namespace
 
-ContactSheet::ContactSheet(int width, QColor background)
-    : width_(width), background_(background) {}
+ContactSheet::ContactSheet(int width, QColor background) : width_(width), background_(background) {}
 
 int ContactSheet::WidthFor(int pictureWidth) { return pictureWidth + 2 * kMargin; }
 
-void ContactSheet::Section(const QString& title) {
-  items_.push_back({Item::Title, {}, title, 1});
-}
+void ContactSheet::Section(const QString& title) { items_.push_back({Item::Title, {}, title, 1}); }
 
 void ContactSheet::Add(const QImage& picture, const QString& label, int zoom) {
   items_.push_back({Item::Picture, picture, label, std::max(1, zoom)});
@@ -64,8 +60,7 @@ QImage ContactSheet::Render() const {
         if (p) {
           p->setFont(TitleFont());
           p->setPen(QColor(0xff, 0xd8, 0x4a));
-          p->drawText(QRect(x, y, width_ - 2 * kMargin, kTitleHeight),
-                      Qt::AlignLeft | Qt::AlignVCenter, it.label);
+          p->drawText(QRect(x, y, width_ - 2 * kMargin, kTitleHeight), Qt::AlignLeft | Qt::AlignVCenter, it.label);
           p->setPen(QColor(255, 255, 255, 60));
           p->drawLine(x, y + kTitleHeight - 2, width_ - kMargin, y + kTitleHeight - 2);
         }
@@ -78,8 +73,7 @@ QImage ContactSheet::Render() const {
           p->drawImage(QRect(x, y, w, h), OnChecker(it.image));
           p->setFont(LabelFont());
           p->setPen(QColor(0xe8, 0xe8, 0xe8));
-          p->drawText(QRect(x, y + h + 1, cellW, kLabelHeight), Qt::AlignLeft | Qt::AlignTop,
-                      it.label);
+          p->drawText(QRect(x, y + h + 1, cellW, kLabelHeight), Qt::AlignLeft | Qt::AlignTop, it.label);
         }
         rowH = std::max(rowH, h + kLabelHeight + 2);
         x += cellW + kGap;
@@ -104,8 +98,7 @@ QImage OnChecker(const QImage& picture, int cell) {
   QPainter p(&out);
   for (int y = 0; y < out.height(); y += cell)
     for (int x = 0; x < out.width(); x += cell)
-      p.fillRect(x, y, cell, cell,
-                 ((x / cell + y / cell) % 2) ? QColor(0x80, 0x83, 0x88) : QColor(0x6c, 0x6f, 0x74));
+      p.fillRect(x, y, cell, cell, ((x / cell + y / cell) % 2) ? QColor(0x80, 0x83, 0x88) : QColor(0x6c, 0x6f, 0x74));
   p.drawImage(0, 0, picture);
   return out;
 }

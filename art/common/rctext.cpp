@@ -32,8 +32,6 @@ QString RcQuote(const QString& text) {
   return out;
 }
 
-QString RcStringLine(int id, const QString& text) {
-  return QStringLiteral("  %1, %2").arg(id).arg(RcQuote(text));
-}
+QString RcStringLine(int id, const QString& text) { return QStringLiteral("  %1, %2").arg(id).arg(RcQuote(text)); }
 
 }  // namespace reviva::art

@@ -1,10 +1,9 @@
 #include "sheetbuilder.h"
 
-#include "bmpwriter.h"
-
 #include <QPainter>
-
 #include <algorithm>
+
+#include "bmpwriter.h"
 
 namespace reviva::art {
 

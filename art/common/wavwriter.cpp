@@ -34,8 +34,7 @@ bool WriteWav8(const QString& path, const std::vector<uint8_t>& samples, int sam
                    QByteArray(reinterpret_cast<const char*>(samples.data()), qsizetype(samples.size())));
 }
 
-bool WriteWav16(const QString& path, const std::vector<int16_t>& samples, int sampleRate,
-                int channels) {
+bool WriteWav16(const QString& path, const std::vector<int16_t>& samples, int sampleRate, int channels) {
   if (channels < 1 || channels > 2 || sampleRate <= 0) return false;
   QByteArray data;
   data.reserve(qsizetype(samples.size() * 2));

@@ -1,10 +1,9 @@
 #include "cardart.h"
 
-#include "paint.h"
-
 #include <QFontMetricsF>
-
 #include <cmath>
+
+#include "paint.h"
 
 namespace reviva::art::cards {
 namespace {

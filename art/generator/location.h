@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
-
 #include <map>
 
 namespace reviva::art::lunaford {

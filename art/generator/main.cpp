@@ -1,11 +1,11 @@
 // Draws and synthesises all of our own art into the folder given as the first argument.
+#include <QDir>
+#include <QGuiApplication>
+
 #include "arttool.h"
 #include "location.h"
 #include "programfiles.h"
 #include "review.h"
-
-#include <QDir>
-#include <QGuiApplication>
 
 using namespace reviva::art;
 

@@ -1,7 +1,6 @@
 #include "paint.h"
 
 #include <QPainterPathStroker>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -87,10 +86,18 @@ QPainterPath UnitDiamond() {
 QPainterPath SuitPath(int suit, const QRectF& box) {
   QPainterPath unit;
   switch (suit) {
-    case kSpades: unit = UnitSpade(); break;
-    case kHearts: unit = UnitHeart(); break;
-    case kClubs: unit = UnitClub(); break;
-    default: unit = UnitDiamond(); break;
+    case kSpades:
+      unit = UnitSpade();
+      break;
+    case kHearts:
+      unit = UnitHeart();
+      break;
+    case kClubs:
+      unit = UnitClub();
+      break;
+    default:
+      unit = UnitDiamond();
+      break;
   }
   QTransform t;
   t.translate(box.left(), box.top());
@@ -111,8 +118,8 @@ QFont PixelFont(const QString& family, int px, bool bold) {
   return f;
 }
 
-void OutlinedText(QPainter& p, const QRectF& box, int flags, const QString& text, QColor fill,
-                  QColor outline, qreal width) {
+void OutlinedText(QPainter& p, const QRectF& box, int flags, const QString& text, QColor fill, QColor outline,
+                  qreal width) {
   QPainterPath path;
   const QFontMetricsF fm(p.font());
   const QRectF br = fm.boundingRect(box, flags, text);
@@ -138,7 +145,10 @@ QPainterPath StarPath(QPointF c, double outer, double inner, double turn) {
     const double a = -M_PI / 2 + turn + i * M_PI / 5;
     const double r = (i % 2) ? inner : outer;
     const QPointF pt(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
-    if (i == 0) star.moveTo(pt); else star.lineTo(pt);
+    if (i == 0)
+      star.moveTo(pt);
+    else
+      star.lineTo(pt);
   }
   star.closeSubpath();
   return star;
@@ -163,8 +173,7 @@ namespace {
 
 // One box pass of the blur along rows or columns: each value becomes the mean of the
 // 2 * radius + 1 around it, those past the edge counting as zero.
-void BoxPass(const std::vector<float>& in, std::vector<float>& out, int w, int h, int radius,
-             bool alongRows) {
+void BoxPass(const std::vector<float>& in, std::vector<float>& out, int w, int h, int radius, bool alongRows) {
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       float s = 0;

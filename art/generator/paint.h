@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRectF>
-
 #include <cstdint>
 
 namespace reviva::art {
@@ -31,8 +30,8 @@ QColor SuitColour(int suit);
 QFont PixelFont(const QString& family, int px, bool bold = true);
 
 // Text drawn with a soft dark outline so it reads on any background.
-void OutlinedText(QPainter& p, const QRectF& box, int flags, const QString& text, QColor fill,
-                  QColor outline, qreal width);
+void OutlinedText(QPainter& p, const QRectF& box, int flags, const QString& text, QColor fill, QColor outline,
+                  qreal width);
 
 // A five-pointed star around a centre, point up unless turned (radians, clockwise).
 QPainterPath StarPath(QPointF centre, double outer, double inner, double turn = 0);

@@ -1,10 +1,10 @@
 #include "programart.h"
 
+#include <cmath>
+
 #include "cardart.h"
 #include "paint.h"
 #include "tableart.h"
-
-#include <cmath>
 
 namespace reviva::art::program {
 namespace {
@@ -142,9 +142,9 @@ QImage PassArrow(int direction, int state) {
     hp.setBrush(Qt::white);
     hp.drawPath(arrow);
   }
-  const QColor haloColour = state == 1 ? QColor(0, 0, 0, 150)
-                          : state == 2 ? QColor(0xff, 0xc8, 0x40, 170)
-                                       : QColor(0xff, 0xf8, 0xd0, 200);
+  const QColor haloColour = state == 1   ? QColor(0, 0, 0, 150)
+                            : state == 2 ? QColor(0xff, 0xc8, 0x40, 170)
+                                         : QColor(0xff, 0xf8, 0xd0, 200);
   QImage glow = SoftShadow(halo, 3, haloColour);
   // Equalise the alpha of the halo across states: paint it at a fixed strength.
   {
@@ -173,9 +173,9 @@ QImage PassArrow(int direction, int state) {
   p.drawPath(arrow);
   // The label along the shaft.
   p.setFont(Sans(11));
-  const QRectF shaft = direction == 1 ? QRectF(30, 56, 84, 16)
-                     : direction == 0 ? QRectF(58, 20, 98, 16)
-                                      : QRectF(8, 20, 98, 16);
+  const QRectF shaft = direction == 1   ? QRectF(30, 56, 84, 16)
+                       : direction == 0 ? QRectF(58, 20, 98, 16)
+                                        : QRectF(8, 20, 98, 16);
   p.setPen(state == 1 ? QColor(0x2a, 0x1c, 0x08) : QColor(0x4a, 0x2a, 0x00));
   p.drawText(shaft, Qt::AlignCenter, label);
   return img;
@@ -231,8 +231,8 @@ QImage Mascot(int frame) {
   p.setPen(Qt::NoPen);
   p.drawRoundedRect(banner.adjusted(2.5, 2.5, -2.5, -2.5), 8, 8);
   p.setFont(Sans(12));
-  OutlinedText(p, banner, Qt::AlignCenter, QStringLiteral("You shot the moon!"), kYellow,
-               QColor(0x10, 0x18, 0x30), 2.0);
+  OutlinedText(p, banner, Qt::AlignCenter, QStringLiteral("You shot the moon!"), kYellow, QColor(0x10, 0x18, 0x30),
+               2.0);
   return img;
 }
 
@@ -269,8 +269,7 @@ QImage Banner(const QString& text, QColor ribbon, int frame, bool won) {
   p.setBrush(Qt::NoBrush);
   p.drawRoundedRect(band.adjusted(4, 4, -4, -4), 5, 5);
   p.setFont(Serif(26));
-  OutlinedText(p, band, Qt::AlignCenter, text, won ? kYellow : QColor(0xe8, 0xec, 0xf4),
-               QColor(0x20, 0x10, 0x08), 3.0);
+  OutlinedText(p, band, Qt::AlignCenter, text, won ? kYellow : QColor(0xe8, 0xec, 0xf4), QColor(0x20, 0x10, 0x08), 3.0);
   if (won) {
     // Sparkling stars around the banner, turning from frame to frame.
     const QPointF spots[6] = {QPointF(24, 14), QPointF(120, 10), QPointF(214, 16),
@@ -304,9 +303,7 @@ QImage Banner(const QString& text, QColor ribbon, int frame, bool won) {
 
 QImage GameWon(int frame) { return Banner(QStringLiteral("You Won!"), QColor(0x2a, 0x7a, 0x3a), frame, true); }
 
-QImage GameLost(int frame) {
-  return Banner(QStringLiteral("Game Over"), QColor(0x5a, 0x30, 0x50), frame, false);
-}
+QImage GameLost(int frame) { return Banner(QStringLiteral("Game Over"), QColor(0x5a, 0x30, 0x50), frame, false); }
 
 QImage Credits() {
   QImage img = NewImage(340, 220);
@@ -327,13 +324,14 @@ QImage Credits() {
   p.drawText(QRectF(0, 16, 336, 28), Qt::AlignCenter, QStringLiteral("Pemry's Reviva"));
   p.setFont(Sans(10, false));
   p.setPen(QColor(0x5a, 0x3e, 0x22));
-  const QString lines[] = {
-      QStringLiteral("made with care for quiet evenings of cards"), QString(),
-      QStringLiteral("Table, cards and characters drawn with QPainter"),
-      QStringLiteral("Sounds synthesised note by note"),
-      QStringLiteral("Voices spoken by eSpeak NG"), QString(),
-      QStringLiteral("Thanks to everyone who ever took the queen"),
-      QStringLiteral("with a smile.")};
+  const QString lines[] = {QStringLiteral("made with care for quiet evenings of cards"),
+                           QString(),
+                           QStringLiteral("Table, cards and characters drawn with QPainter"),
+                           QStringLiteral("Sounds synthesised note by note"),
+                           QStringLiteral("Voices spoken by eSpeak NG"),
+                           QString(),
+                           QStringLiteral("Thanks to everyone who ever took the queen"),
+                           QStringLiteral("with a smile.")};
   double y = 50;
   for (const QString& l : lines) {
     p.drawText(QRectF(0, y, 336, 16), Qt::AlignCenter, l);
@@ -345,7 +343,9 @@ QImage Credits() {
   for (int i = 0; i < 3; ++i) {
     p.save();
     p.rotate(-20 + i * 14);
-    p.drawImage(QPointF(-11, -44), cards::Composed(i == 1 ? 1 : 0, 12 - i).scaled(22, 31, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    p.drawImage(
+        QPointF(-11, -44),
+        cards::Composed(i == 1 ? 1 : 0, 12 - i).scaled(22, 31, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     p.restore();
   }
   p.restore();
@@ -414,12 +414,11 @@ QImage About() {
   }
   // Title.
   p.setFont(Serif(50));
-  OutlinedText(p, QRectF(0, 92, 620, 70), Qt::AlignCenter, QStringLiteral("Pemry's Reviva"),
-               kYellow, QColor(0x2a, 0x16, 0x06), 5.0);
+  OutlinedText(p, QRectF(0, 92, 620, 70), Qt::AlignCenter, QStringLiteral("Pemry's Reviva"), kYellow,
+               QColor(0x2a, 0x16, 0x06), 5.0);
   p.setFont(Sans(15, false));
-  OutlinedText(p, QRectF(0, 160, 620, 24), Qt::AlignCenter,
-               QStringLiteral("a friendly game of hearts by the harbour"), kMoon,
-               QColor(0x0a, 0x10, 0x20), 3.0);
+  OutlinedText(p, QRectF(0, 160, 620, 24), Qt::AlignCenter, QStringLiteral("a friendly game of hearts by the harbour"),
+               kMoon, QColor(0x0a, 0x10, 0x20), 3.0);
   // A fan of cards.
   p.save();
   p.translate(310, 300);

@@ -1,11 +1,11 @@
 #include "programfiles.h"
 
+#include <QDir>
+
 #include "bmpwriter.h"
 #include "programart.h"
 #include "sounds.h"
 #include "wavwriter.h"
-
-#include <QDir>
 
 namespace reviva::art::program {
 namespace {
@@ -29,8 +29,8 @@ bool WriteProgramArt(const QString& dir) {
   const char* names[3] = {"arrow_left", "arrow_across", "arrow_right"};
   for (int d = 0; d < 3; ++d) {
     for (int s = 1; s <= 3; ++s)
-      ok = ok && WriteBmp24(dir + QStringLiteral("/%1_%2.bmp").arg(names[d]).arg(s),
-                            UnpremultipliedOpaque(PassArrow(d, s)));
+      ok = ok &&
+           WriteBmp24(dir + QStringLiteral("/%1_%2.bmp").arg(names[d]).arg(s), UnpremultipliedOpaque(PassArrow(d, s)));
     ok = ok && WriteMask8(dir + QStringLiteral("/%1_mask.bmp").arg(names[d]), PassArrow(d, 1));
   }
   for (int f = 0; f < 5; ++f) ok = ok && PictureAndMask(dir, QStringLiteral("mascot%1").arg(f), Mascot(f));

@@ -1,13 +1,13 @@
 #include "review.h"
 
+#include <QFontMetrics>
+#include <QPainter>
+
 #include "cardart.h"
 #include "contactsheet.h"
 #include "paint.h"
 #include "programart.h"
 #include "tableart.h"
-
-#include <QFontMetrics>
-#include <QPainter>
 
 namespace reviva::art {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 // Review pictures: the contact sheet of every picture and frame, and mock tables composed from
 // the written files by the game's own placement rules.
-#include "location.h"
-
 #include <QString>
+
+#include "location.h"
 
 namespace reviva::art {
 

@@ -1,8 +1,8 @@
 #include "sounds.h"
 
-#include "paint.h"
-
 #include <cmath>
+
+#include "paint.h"
 
 namespace reviva::art::sounds {
 namespace {
@@ -18,8 +18,7 @@ void Add(std::vector<float>& dst, const std::vector<float>& src, double at, floa
 }
 
 // A sine partial with an exponential (bell) decay and a short attack.
-std::vector<float> Partial(double freq, double seconds, double decay, double attack = 0.004,
-                           double amp = 1.0) {
+std::vector<float> Partial(double freq, double seconds, double decay, double attack = 0.004, double amp = 1.0) {
   std::vector<float> s(size_t(seconds * kRate));
   for (size_t i = 0; i < s.size(); ++i) {
     const double t = double(i) / kRate;
@@ -144,7 +143,7 @@ std::vector<float> Groan() {
   double phase = 0;
   for (size_t i = 0; i < s.size(); ++i) {
     const double t = double(i) / kRate;
-    double f = t < 0.42 ? 329.63 : 277.18;          // E4, then C#4
+    double f = t < 0.42 ? 329.63 : 277.18;           // E4, then C#4
     if (t > 0.7) f *= 1.0 - 0.08 * (t - 0.7) / 0.4;  // the sag
     f *= 1.0 + 0.006 * std::sin(2 * kPi * 5.5 * t);  // a little vibrato
     phase += 2 * kPi * f / kRate;

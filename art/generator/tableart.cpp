@@ -20,8 +20,8 @@ void Grain(QImage& img, const QRect& area, int amount, uint32_t seed) {
     for (int x = area.left(); x <= area.right(); ++x) {
       const int d = int(rng.Uniform(-amount, amount + 1));
       const QRgb c = row[x];
-      row[x] = qRgba(qBound(0, qRed(c) + d, 255), qBound(0, qGreen(c) + d, 255),
-                     qBound(0, qBlue(c) + d, 255), qAlpha(c));
+      row[x] =
+          qRgba(qBound(0, qRed(c) + d, 255), qBound(0, qGreen(c) + d, 255), qBound(0, qBlue(c) + d, 255), qAlpha(c));
     }
   }
 }
@@ -175,8 +175,7 @@ QImage HarbourAtNight() {
   for (int i = 0; i < 26; ++i) {
     const double y = 84 + i * 1.3;
     const double w = 3 + rng.Uniform(2, 9) * (1.0 + i * 0.05);
-    p.fillRect(QRectF(moon.x() - w / 2 + rng.Uniform(-5, 5), y, w, 0.9),
-               QColor(0xdf, 0xe8, 0xff, int(150 - i * 4)));
+    p.fillRect(QRectF(moon.x() - w / 2 + rng.Uniform(-5, 5), y, w, 0.9), QColor(0xdf, 0xe8, 0xff, int(150 - i * 4)));
   }
   // The town on the hill at the left, windows lit.
   QPainterPath hill;
@@ -187,8 +186,10 @@ QImage HarbourAtNight() {
   hill.closeSubpath();
   p.setBrush(QColor(0x0c, 0x12, 0x22));
   p.drawPath(hill);
-  struct House { double x, y, w, h; };
-  const House houses[] = {{4, 46, 16, 16}, {18, 42, 14, 20}, {32, 49, 18, 14}, {50, 52, 13, 14},
+  struct House {
+    double x, y, w, h;
+  };
+  const House houses[] = {{4, 46, 16, 16},  {18, 42, 14, 20}, {32, 49, 18, 14}, {50, 52, 13, 14},
                           {63, 57, 16, 12}, {80, 62, 14, 12}, {94, 67, 16, 10}};
   for (const House& h : houses) {
     p.setBrush(QColor(0x14, 0x1a, 0x30));
@@ -325,8 +326,7 @@ QImage LanternFrame(int frame) {
   const double flick[3] = {1.0, 0.82, 0.92};
   const double sway[3] = {0.0, -1.2, 1.0};
   const double height[3] = {12.0, 10.0, 13.5};
-  Glow(p, QPointF(18, 38), 18, 22, QColor(0xff, 0xc8, 0x60, int(200 * flick[frame])),
-       QColor(0xff, 0xa0, 0x40, 0));
+  Glow(p, QPointF(18, 38), 18, 22, QColor(0xff, 0xc8, 0x60, int(200 * flick[frame])), QColor(0xff, 0xa0, 0x40, 0));
   // Cap and handle.
   QPainterPath cap;
   cap.moveTo(8, 20);
@@ -350,8 +350,7 @@ QImage LanternFrame(int frame) {
   flame.moveTo(base + QPointF(-3.5, 0));
   flame.cubicTo(base + QPointF(-4, -5), base + QPointF(sway[frame] - 1, -height[frame] + 3),
                 base + QPointF(sway[frame], -height[frame]));
-  flame.cubicTo(base + QPointF(sway[frame] + 1, -height[frame] + 3), base + QPointF(4, -5),
-                base + QPointF(3.5, 0));
+  flame.cubicTo(base + QPointF(sway[frame] + 1, -height[frame] + 3), base + QPointF(4, -5), base + QPointF(3.5, 0));
   flame.closeSubpath();
   QLinearGradient fg(0, base.y() - height[frame], 0, base.y());
   fg.setColorAt(0, QColor(0xff, 0xf4, 0xc0));

@@ -3,7 +3,6 @@
 // whole art build is looked over in one place.
 #include <QGuiApplication>
 #include <QImage>
-
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -16,8 +15,7 @@ using namespace reviva::art;
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   constexpr const char* kTool = "reviva_review_sheet";
-  if (!EnoughArguments(argc, 3, "usage: reviva_review_sheet <sheet.png> <title> <picture.png>...") ||
-      argc % 2 != 0)
+  if (!EnoughArguments(argc, 3, "usage: reviva_review_sheet <sheet.png> <title> <picture.png>...") || argc % 2 != 0)
     return 2;
   std::vector<std::pair<QString, QImage>> parts;
   int width = 0;

@@ -50,10 +50,14 @@ struct Tally {
 // The seat a pass from `from` reaches.
 Seat PassReceiver(Seat from, uint8_t direction) {
   switch (direction) {
-    case kPassLeft: return NextSeat(from);
-    case kPassAcross: return AcrossSeat(from);
-    case kPassRight: return PreviousSeat(from);
-    default: return from;
+    case kPassLeft:
+      return NextSeat(from);
+    case kPassAcross:
+      return AcrossSeat(from);
+    case kPassRight:
+      return PreviousSeat(from);
+    default:
+      return from;
   }
 }
 
@@ -172,8 +176,8 @@ int main(int argc, char** argv) {
     for (int style = 1; style <= 3; ++style) {
       const Tally t = RunConfiguration(skill, style, hands, seed);
       totalHands += t.hands;
-      std::printf("%-9s %-13s %8.3f %7.3f %8ld %8ld %8ld %8ld %5ld\n", kSkillNames[skill], kStyleNames[style],
-                  t.Mean(), t.StandardError(), t.moonsTried, t.moonsMade, t.queens, t.jacks, t.badDecisions);
+      std::printf("%-9s %-13s %8.3f %7.3f %8ld %8ld %8ld %8ld %5ld\n", kSkillNames[skill], kStyleNames[style], t.Mean(),
+                  t.StandardError(), t.moonsTried, t.moonsMade, t.queens, t.jacks, t.badDecisions);
       results[skill][style] = t;
     }
   }
@@ -186,8 +190,8 @@ int main(int argc, char** argv) {
     const Tally& stupid = results[1][style];
     Tally diff;
     for (size_t i = 0; i < expert.points.size(); ++i) diff.Add(expert.points[i] - stupid.points[i]);
-    const double unpaired = std::sqrt(expert.StandardError() * expert.StandardError() +
-                                      stupid.StandardError() * stupid.StandardError());
+    const double unpaired =
+        std::sqrt(expert.StandardError() * expert.StandardError() + stupid.StandardError() * stupid.StandardError());
     const double gap = stupid.Mean() - expert.Mean();
     const bool better = gap > 3 * unpaired;
     allBetter &= better;

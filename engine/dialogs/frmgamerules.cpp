@@ -123,9 +123,9 @@ Tfrmgamerules::Tfrmgamerules(QWidget* parent) : QDialog(parent) {
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  QWidget* order[] = {Button2,   Button3,       gameTo,           handicap,        jackPenalty,
-                      queenBonus, noTricksPenalty, passing,        twoClubsLeads,   mustLeadTwoClubs,
-                      bleedFirstTrick, queenIsHeart, Button1};
+  QWidget* order[] = {Button2,         Button3,         gameTo,  handicap,      jackPenalty,
+                      queenBonus,      noTricksPenalty, passing, twoClubsLeads, mustLeadTwoClubs,
+                      bleedFirstTrick, queenIsHeart,    Button1};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });

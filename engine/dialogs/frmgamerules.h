@@ -33,7 +33,7 @@ class Tfrmgamerules : public QDialog {
   QCheckBox* mustLeadTwoClubs;
   QCheckBox* bleedFirstTrick;
   QCheckBox* queenIsHeart;  // ticked: queenIsHeart is 0
-  QPushButton* Button1;  // "Help"
+  QPushButton* Button1;     // "Help"
 
   // The controls from the record; everything is read-only unless this machine decides.
   void FormShow();

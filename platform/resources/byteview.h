@@ -15,9 +15,7 @@ class ByteView {
 
   // True when [offset, offset + count) lies inside; never overflows.
   bool Has(size_t offset, size_t count) const { return offset <= size_ && count <= size_ - offset; }
-  bool Has64(uint64_t offset, uint64_t count) const {
-    return offset <= size_ && count <= size_ - offset;
-  }
+  bool Has64(uint64_t offset, uint64_t count) const { return offset <= size_ && count <= size_ - offset; }
   bool U8(size_t offset, uint8_t* out) const {
     if (!Has(offset, 1)) return false;
     *out = data_[offset];
@@ -31,8 +29,7 @@ class ByteView {
   bool U32(size_t offset, uint32_t* out) const {
     if (!Has(offset, 4)) return false;
     *out = static_cast<uint32_t>(data_[offset]) | (static_cast<uint32_t>(data_[offset + 1]) << 8) |
-           (static_cast<uint32_t>(data_[offset + 2]) << 16) |
-           (static_cast<uint32_t>(data_[offset + 3]) << 24);
+           (static_cast<uint32_t>(data_[offset + 2]) << 16) | (static_cast<uint32_t>(data_[offset + 3]) << 24);
     return true;
   }
   bool I32(size_t offset, int32_t* out) const {
@@ -42,9 +39,7 @@ class ByteView {
     return true;
   }
   // The part from offset to the end; empty when offset is past the end.
-  ByteView From(size_t offset) const {
-    return offset <= size_ ? ByteView(data_ + offset, size_ - offset) : ByteView();
-  }
+  ByteView From(size_t offset) const { return offset <= size_ ? ByteView(data_ + offset, size_ - offset) : ByteView(); }
 
  private:
   const uint8_t* data_ = nullptr;

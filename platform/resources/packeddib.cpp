@@ -58,8 +58,7 @@ std::optional<Dib> DecodePackedDib(const uint8_t* data, size_t size, std::string
   size_t paletteEntrySize = 4;
   if (headerSize == kCoreHeaderSize) {
     uint16_t w = 0, h = 0;
-    if (!in.U16(4, &w) || !in.U16(8, &h) || !in.U16(10, &bitCount))
-      return Fail(error, "bitmap header is truncated");
+    if (!in.U16(4, &w) || !in.U16(8, &h) || !in.U16(10, &bitCount)) return Fail(error, "bitmap header is truncated");
     width = w;
     height = h;
     paletteEntrySize = 3;
@@ -79,8 +78,7 @@ std::optional<Dib> DecodePackedDib(const uint8_t* data, size_t size, std::string
   const int rows = topDown ? -height : height;
   if (width > kMaxSide || rows > kMaxSide || uint64_t(width) * uint64_t(rows) > kMaxPixels)
     return Fail(error, "bitmap is too large");
-  if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 &&
-      bitCount != 32)
+  if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 && bitCount != 32)
     return Fail(error, "unsupported bits per pixel");
 
   const bool rle = compression == kBiRle8 || compression == kBiRle4;
@@ -96,8 +94,7 @@ std::optional<Dib> DecodePackedDib(const uint8_t* data, size_t size, std::string
   uint32_t masks[3] = {0, 0, 0};
   if (compression == kBiBitfields) {
     const size_t maskAt = headerSize == kInfoHeaderSize ? headerSize : kInfoHeaderSize;
-    if (!in.U32(maskAt, &masks[0]) || !in.U32(maskAt + 4, &masks[1]) ||
-        !in.U32(maskAt + 8, &masks[2]))
+    if (!in.U32(maskAt, &masks[0]) || !in.U32(maskAt + 4, &masks[1]) || !in.U32(maskAt + 8, &masks[2]))
       return Fail(error, "bitmap colour masks are truncated");
     if (headerSize == kInfoHeaderSize) at += 12;
   } else if (bitCount == 16) {
@@ -115,10 +112,8 @@ std::optional<Dib> DecodePackedDib(const uint8_t* data, size_t size, std::string
   dib.height = rows;
   dib.bitCount = bitCount;
   const bool indexed = bitCount <= 8;
-  const uint64_t paletteCount =
-      indexed && colorsUsed == 0 ? (uint64_t{1} << bitCount) : uint64_t{colorsUsed};
-  if (!in.Has64(at, paletteCount * paletteEntrySize))
-    return Fail(error, "bitmap palette is truncated");
+  const uint64_t paletteCount = indexed && colorsUsed == 0 ? (uint64_t{1} << bitCount) : uint64_t{colorsUsed};
+  if (!in.Has64(at, paletteCount * paletteEntrySize)) return Fail(error, "bitmap palette is truncated");
   if (indexed) {
     dib.palette.assign(size_t{1} << bitCount, kOpaque);
     for (size_t i = 0; i < dib.palette.size() && i < paletteCount; ++i) {
@@ -137,8 +132,7 @@ std::optional<Dib> DecodePackedDib(const uint8_t* data, size_t size, std::string
   dib.pixels.resize(w * h);
   if (indexed) dib.indices.resize(w * h);
   if (rle) {
-    if (!DecodeRle(bits, width, rows, compression == kBiRle4, &dib.indices, error))
-      return std::nullopt;
+    if (!DecodeRle(bits, width, rows, compression == kBiRle4, &dib.indices, error)) return std::nullopt;
   } else {
     const Channel red(masks[0]), green(masks[1]), blue(masks[2]);
     for (size_t r = 0; r < h; ++r) {
@@ -167,8 +161,7 @@ std::optional<Dib> DecodePackedDib(const uint8_t* data, size_t size, std::string
           }
           default: {
             const uint8_t* p = row + 4 * x;
-            const uint32_t v =
-                p[0] | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16) | (uint32_t{p[3]} << 24);
+            const uint32_t v = p[0] | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16) | (uint32_t{p[3]} << 24);
             dib.pixels[out + x] = kOpaque | (red.Get(v) << 16) | (green.Get(v) << 8) | blue.Get(v);
             break;
           }

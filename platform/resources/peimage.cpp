@@ -59,8 +59,7 @@ bool PeImage::Parse(ByteView file, std::string* error) {
 
   if (sectionCount > kMaxSections) return Fail(error, "too many sections");
   const size_t table = optional + optionalSize;
-  if (!file.Has(table, kSectionHeaderSize * sectionCount))
-    return Fail(error, "truncated section table");
+  if (!file.Has(table, kSectionHeaderSize * sectionCount)) return Fail(error, "truncated section table");
   for (uint16_t i = 0; i < sectionCount; ++i) {
     const size_t at = table + kSectionHeaderSize * i;
     uint32_t virtualSize = 0, rva = 0, rawSize = 0, rawOffset = 0;

@@ -19,8 +19,7 @@ class TreeReader {
       : file_(file), image_(image), tree_(tree), out_(out) {}
 
   bool Walk(uint32_t offset, int level, ResourceEntry* path) {
-    if (!visited_.insert(offset).second)
-      return Fail("a resource directory is reached twice (a loop)");
+    if (!visited_.insert(offset).second) return Fail("a resource directory is reached twice (a loop)");
     uint16_t named = 0, numbered = 0;
     if (!tree_.U16(size_t{offset} + 12, &named) || !tree_.U16(size_t{offset} + 14, &numbered))
       return Fail("a resource directory lies outside the resource section");
@@ -83,8 +82,7 @@ class TreeReader {
 
   bool ReadData(uint32_t offset, const ResourceEntry& path) {
     uint32_t rva = 0, size = 0;
-    if (!tree_.Has(offset, kDataEntrySize) || !tree_.U32(offset, &rva) ||
-        !tree_.U32(offset + 4, &size))
+    if (!tree_.Has(offset, kDataEntrySize) || !tree_.U32(offset, &rva) || !tree_.U32(offset + 4, &size))
       return Fail("a resource data entry lies outside the resource section");
     ResourceEntry entry = path;
     if (!image_.Map(rva, size, &entry.offset) || !file_.Has(entry.offset, size))

@@ -60,8 +60,7 @@ struct ResourceModule::Impl {
     if (!ReadResourceDirectory(file, pe, &entries, error)) return false;
     for (const ResourceEntry& e : entries) {
       if (e.name.IsNamed()) continue;  // the game asks for numbers only
-      const Key key =
-          e.type.IsNamed() ? MakeKey(e.type.name, e.name.id) : MakeKey(e.type.id, e.name.id);
+      const Key key = e.type.IsNamed() ? MakeKey(e.type.name, e.name.id) : MakeKey(e.type.id, e.name.id);
       Choice& c = index[key];
       const int rank = LanguageRank(e.language);
       if (rank < c.rank) c = Choice{e.offset, e.size, rank};
@@ -83,8 +82,7 @@ struct ResourceModule::Impl {
   std::vector<uint32_t> Ids(const std::u16string& name, uint16_t type) const {
     std::vector<uint32_t> ids;
     for (auto it = index.lower_bound(Key{name, type, 0});
-         it != index.end() && std::get<0>(it->first) == name && std::get<1>(it->first) == type;
-         ++it)
+         it != index.end() && std::get<0>(it->first) == name && std::get<1>(it->first) == type; ++it)
       ids.push_back(std::get<2>(it->first));
     return ids;
   }
@@ -120,8 +118,7 @@ std::unique_ptr<ResourceModule> ResourceModule::Open(const std::string& path, st
   return module;
 }
 
-std::unique_ptr<ResourceModule> ResourceModule::FromMemory(std::vector<uint8_t> image,
-                                                           std::string* error) {
+std::unique_ptr<ResourceModule> ResourceModule::FromMemory(std::vector<uint8_t> image, std::string* error) {
   auto impl = std::make_unique<Impl>();
   impl->image = std::move(image);
   if (!impl->Load(error)) return nullptr;
@@ -134,8 +131,7 @@ std::unique_ptr<ResourceModule> ResourceModule::Empty() {
 
 std::optional<std::u16string> ResourceModule::StringW(uint32_t id) const {
   if (id > 0xFFFF) return std::nullopt;
-  const auto* block =
-      impl_->Find(MakeKey(kTypeString, static_cast<uint16_t>(id / kStringsPerBlock + 1)));
+  const auto* block = impl_->Find(MakeKey(kTypeString, static_cast<uint16_t>(id / kStringsPerBlock + 1)));
   if (!block) return std::nullopt;
   const ByteView data(impl_->image.data() + block->offset, block->size);
   size_t at = 0;
@@ -172,21 +168,16 @@ std::optional<Dib> ResourceModule::Bitmap(uint32_t id, std::string* error) const
   return DecodePackedDib(impl_->image.data() + c->offset, c->size, error);
 }
 
-std::optional<std::vector<uint8_t>> ResourceModule::Wave(uint32_t id) const {
-  return Raw(kTypeWave, id);
-}
+std::optional<std::vector<uint8_t>> ResourceModule::Wave(uint32_t id) const { return Raw(kTypeWave, id); }
 
-std::optional<std::vector<uint8_t>> ResourceModule::RcData(uint32_t id) const {
-  return Raw(kTypeRcData, id);
-}
+std::optional<std::vector<uint8_t>> ResourceModule::RcData(uint32_t id) const { return Raw(kTypeRcData, id); }
 
 std::optional<std::vector<uint8_t>> ResourceModule::Raw(uint16_t type, uint32_t id) const {
   if (id > 0xFFFF) return std::nullopt;
   return impl_->Bytes(MakeKey(type, static_cast<uint16_t>(id)));
 }
 
-std::optional<std::vector<uint8_t>> ResourceModule::Raw(std::u16string_view typeName,
-                                                        uint32_t id) const {
+std::optional<std::vector<uint8_t>> ResourceModule::Raw(std::u16string_view typeName, uint32_t id) const {
   if (id > 0xFFFF || typeName.empty()) return std::nullopt;
   return impl_->Bytes(MakeKey(typeName, static_cast<uint16_t>(id)));
 }
@@ -196,13 +187,10 @@ bool ResourceModule::Contains(uint16_t type, uint32_t id) const {
 }
 
 bool ResourceModule::Contains(std::u16string_view typeName, uint32_t id) const {
-  return id <= 0xFFFF && !typeName.empty() &&
-         impl_->Find(MakeKey(typeName, static_cast<uint16_t>(id))) != nullptr;
+  return id <= 0xFFFF && !typeName.empty() && impl_->Find(MakeKey(typeName, static_cast<uint16_t>(id))) != nullptr;
 }
 
-std::vector<uint32_t> ResourceModule::Ids(uint16_t type) const {
-  return impl_->Ids(std::u16string(), type);
-}
+std::vector<uint32_t> ResourceModule::Ids(uint16_t type) const { return impl_->Ids(std::u16string(), type); }
 
 std::vector<uint32_t> ResourceModule::Ids(std::u16string_view typeName) const {
   if (typeName.empty()) return {};

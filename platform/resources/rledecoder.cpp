@@ -9,8 +9,7 @@ enum Escape : uint8_t { kEndOfLine = 0, kEndOfBitmap = 1, kDelta = 2 };
 
 }  // namespace
 
-bool DecodeRle(ByteView bits, int width, int height, bool fourBit, std::vector<uint8_t>* indices,
-               std::string* error) {
+bool DecodeRle(ByteView bits, int width, int height, bool fourBit, std::vector<uint8_t>* indices, std::string* error) {
   const size_t w = static_cast<size_t>(width);
   const size_t h = static_cast<size_t>(height);
   size_t x = 0, y = 0;  // y counts rows from the bottom

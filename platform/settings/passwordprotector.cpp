@@ -5,11 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <array>
 #include <cerrno>
 #include <cstring>
-
-#include <QDir>
 
 #include "settingsroot.h"
 
@@ -59,8 +58,7 @@ bool LoadKey(const std::string& path, Key& key) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0) return false;
   struct stat info {};
-  bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-            info.st_size == static_cast<off_t>(kKeySize);
+  bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size == static_cast<off_t>(kKeySize);
   if (ok && (info.st_mode & 0077) != 0) ::fchmod(fd, S_IRUSR | S_IWUSR);
   if (ok) {
     unsigned char extra = 0;
@@ -79,8 +77,7 @@ bool CreateKey(const std::string& path, Key& key) {
   const int fd = ::mkstemp(temp.data());  // created 0600
   if (fd < 0) return false;
   randombytes_buf(key.bytes.data(), kKeySize);
-  bool ok = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 && WriteAll(fd, key.bytes.data(), kKeySize) &&
-            ::fsync(fd) == 0;
+  bool ok = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 && WriteAll(fd, key.bytes.data(), kKeySize) && ::fsync(fd) == 0;
   ::close(fd);
   if (ok) {
     if (::link(temp.c_str(), path.c_str()) != 0) {
@@ -114,8 +111,7 @@ std::optional<std::vector<uint8_t>> ProtectBytes(const std::vector<uint8_t>& pla
   std::memcpy(sealed.data(), kMagic.data(), kMagic.size());
   unsigned char* nonce = sealed.data() + kMagic.size();
   randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
-  if (crypto_secretbox_easy(sealed.data() + kHeaderSize, plain.data(), plain.size(), nonce,
-                            key.bytes.data()) != 0) {
+  if (crypto_secretbox_easy(sealed.data() + kHeaderSize, plain.data(), plain.size(), nonce, key.bytes.data()) != 0) {
     return std::nullopt;
   }
   return sealed;
@@ -130,8 +126,8 @@ std::optional<std::vector<uint8_t>> UnprotectBytes(const std::vector<uint8_t>& s
   if (!UserKey(false, key)) return std::nullopt;
   const size_t boxSize = sealed.size() - kHeaderSize;
   std::vector<uint8_t> plain(boxSize - crypto_secretbox_MACBYTES);
-  if (crypto_secretbox_open_easy(plain.data(), sealed.data() + kHeaderSize, boxSize,
-                                 sealed.data() + kMagic.size(), key.bytes.data()) != 0) {
+  if (crypto_secretbox_open_easy(plain.data(), sealed.data() + kHeaderSize, boxSize, sealed.data() + kMagic.size(),
+                                 key.bytes.data()) != 0) {
     return std::nullopt;
   }
   return plain;
@@ -157,8 +153,8 @@ std::optional<std::string> UnprotectPassword(std::string_view protectedText) {
   std::vector<uint8_t> sealed(encoded.size());
   size_t length = 0;
   const char* end = nullptr;
-  if (sodium_base642bin(sealed.data(), sealed.size(), encoded.data(), encoded.size(), nullptr, &length,
-                        &end, sodium_base64_VARIANT_ORIGINAL) != 0 ||
+  if (sodium_base642bin(sealed.data(), sealed.size(), encoded.data(), encoded.size(), nullptr, &length, &end,
+                        sodium_base64_VARIANT_ORIGINAL) != 0 ||
       end != encoded.data() + encoded.size()) {
     return std::nullopt;
   }

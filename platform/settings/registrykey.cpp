@@ -1,12 +1,13 @@
 #include "registrykey.h"
 
+#include <sys/stat.h>
+
 #include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSettings>
 #include <QStringList>
-#include <sys/stat.h>
 
 #include "settingsroot.h"
 #include "windows1252.h"
@@ -142,8 +143,7 @@ std::unique_ptr<RegistryKey> RegistryKey::Open(std::string_view path, bool creat
   return std::unique_ptr<RegistryKey>(new RegistryKey(std::string(path), file));
 }
 
-RegistryKey::RegistryKey(std::string path, std::string file)
-    : path_(std::move(path)), file_(std::move(file)) {}
+RegistryKey::RegistryKey(std::string path, std::string file) : path_(std::move(path)), file_(std::move(file)) {}
 
 RegistryKey::~RegistryKey() = default;
 
@@ -183,8 +183,7 @@ std::string RegistryKey::ReadString(std::string_view name, std::string_view fall
   return value ? std::move(*value) : std::string(fallback);
 }
 
-std::vector<uint8_t> RegistryKey::ReadBytes(std::string_view name,
-                                            const std::vector<uint8_t>& fallback) const {
+std::vector<uint8_t> RegistryKey::ReadBytes(std::string_view name, const std::vector<uint8_t>& fallback) const {
   auto value = Bytes(name);
   return value ? std::move(*value) : fallback;
 }

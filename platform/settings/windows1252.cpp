@@ -4,9 +4,7 @@
 
 namespace reviva {
 
-QString FromWindows1252(std::string_view text) {
-  return QString::fromStdU16String(res::Windows1252ToUtf16(text));
-}
+QString FromWindows1252(std::string_view text) { return QString::fromStdU16String(res::Windows1252ToUtf16(text)); }
 
 std::string ToWindows1252(const QString& text) {
   const QStringView view(text);

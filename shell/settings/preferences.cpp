@@ -187,7 +187,8 @@ void LoadSharedKey(PreferenceHost& host) {
   gBubbleDuration = ReadPrefInteger(shared, "20014", 270);
   gHideServerWhenHost = ReadFlag(shared, "501", false);
   gClearScorePad = ReadFlag(shared, "11004", false);
-  gGameDelay = static_cast<int16_t>(InRangeOr(ReadPrefInteger(shared, "20008", kDefaultGameDelay), 0, 4, kDefaultGameDelay));
+  gGameDelay =
+      static_cast<int16_t>(InRangeOr(ReadPrefInteger(shared, "20008", kDefaultGameDelay), 0, 4, kDefaultGameDelay));
   gMyName = reviva::Truncated(ReadPrefString(shared, "20002", "YourName"), kMyNameMax);
   gMyPassword = reviva::ReadStoredPassword(shared, "20006", kMyPasswordMax);
   gMyInitials = reviva::Truncated(ReadPrefString(shared, "20003", "ABC"), kMyInitialsMax);

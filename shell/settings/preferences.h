@@ -20,30 +20,30 @@ constexpr size_t kMyNameMax = 31;
 constexpr size_t kMyPasswordMax = 31;
 constexpr size_t kMyInitialsMax = 15;
 
-extern uint8_t gFirstRun;             // never closed before: the welcome question is asked
-extern uint8_t gShowNilAnimation;     // kept, no other use
-extern uint8_t gFullScreen;           // 800 x 600 full-screen mode
+extern uint8_t gFirstRun;          // never closed before: the welcome question is asked
+extern uint8_t gShowNilAnimation;  // kept, no other use
+extern uint8_t gFullScreen;        // 800 x 600 full-screen mode
 extern uint8_t gSoundEffects;
-extern uint8_t gTalkingPuppets;       // opponents talk aloud
-extern uint8_t gShowMessages;         // table messages
-extern int32_t gLocationWord;         // sent with the Location peer message
-extern uint8_t gOpeningMusic;         // the "Play music" box; no other effect
-extern uint8_t gPref122;              // no effect
+extern uint8_t gTalkingPuppets;  // opponents talk aloud
+extern uint8_t gShowMessages;    // table messages
+extern int32_t gLocationWord;    // sent with the Location peer message
+extern uint8_t gOpeningMusic;    // the "Play music" box; no other effect
+extern uint8_t gPref122;         // no effect
 extern uint8_t gBubbleSounds;
-extern uint8_t gChatPaletteShown;     // the chat window is shown
-extern uint8_t gShowBubbles;          // chats in talk bubbles
+extern uint8_t gChatPaletteShown;  // the chat window is shown
+extern uint8_t gShowBubbles;       // chats in talk bubbles
 extern uint8_t gShowBubblesPref;
-extern int32_t gBubbleDuration;       // ticks
+extern int32_t gBubbleDuration;  // ticks
 extern uint8_t gHideServerWhenHost;
-extern std::string gMyName;           // also the service user name
-extern std::string gMyPassword;       // the service password; stored protected only
+extern std::string gMyName;      // also the service user name
+extern std::string gMyPassword;  // the service password; stored protected only
 extern std::string gMyInitials;
 extern uint8_t gPersonaAsked;         // the network-persona question was asked
 extern std::string gMyPuppetFile;     // the player's own character
 extern uint8_t gOpeningMovie;         // play the intro movie at start
 extern uint8_t gHostChangesLocation;  // a joiner follows the host's location
 extern uint8_t gShowRulesToJoiners;
-extern uint8_t gShowCustomPuppets;    // show picture characters
+extern uint8_t gShowCustomPuppets;  // show picture characters
 
 // Set by the main window once start-up has run to its end; until then SavePreferences writes
 // nothing, so a start-up that failed leaves the settings as they were.

@@ -58,9 +58,7 @@ void SetScreensSource(ScreensSource source) { State().screens = std::move(source
 
 DisplaySize RealDesktopSize() { return State().desktop ? State().desktop() : PrimaryScreenSize(); }
 
-std::vector<ScreenRect> AvailableScreens() {
-  return State().screens ? State().screens() : PrimaryFirstScreens();
-}
+std::vector<ScreenRect> AvailableScreens() { return State().screens ? State().screens() : PrimaryFirstScreens(); }
 
 void SetFullScreenHandler(FullScreenHandler handler) { State().handler = std::move(handler); }
 

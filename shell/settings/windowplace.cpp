@@ -41,8 +41,8 @@ bool TitleBarOnScreen(WindowPlace place, int windowWidth, const std::vector<Scre
 }
 
 WindowPlace CentredPlace(int windowWidth, int windowHeight, const std::vector<ScreenRect>& screens) {
-  const ScreenRect screen = screens.empty() ? ScreenRect{0, 0, kFullScreenSize.width, kFullScreenSize.height}
-                                            : screens.front();
+  const ScreenRect screen =
+      screens.empty() ? ScreenRect{0, 0, kFullScreenSize.width, kFullScreenSize.height} : screens.front();
   return {screen.top + screen.height / 2 - windowHeight / 2, screen.left + screen.width / 2 - windowWidth / 2};
 }
 

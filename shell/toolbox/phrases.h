@@ -13,5 +13,4 @@ int32_t IndexedPhraseTableId(int32_t baseId, int32_t key);
 // Sets out to the text of key in the program's table at baseId. A missing or empty table gives
 // ""; a table without the key leaves out as it was.
 void GetIndexedPhrase(std::string& out, int32_t baseId, int32_t key);
-void GetIndexedPhrase(std::string& out, int32_t baseId, int32_t key,
-                      const reviva::StringLookup& strings);
+void GetIndexedPhrase(std::string& out, int32_t baseId, int32_t key, const reviva::StringLookup& strings);

@@ -17,8 +17,7 @@ void SetMillisecondClock(MillisecondClock clock) { Clock() = std::move(clock); }
 uint64_t Milliseconds() {
   if (Clock()) return Clock()();
   using namespace std::chrono;
-  return static_cast<uint64_t>(
-      duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+  return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
 }  // namespace reviva

@@ -37,8 +37,8 @@ uint32_t GetAppVersion() { return GetAppVersion(reviva::ProgramStrings()); }
 
 uint32_t GetAppVersion(const reviva::StringLookup& strings) {
   const auto b = VersionBytes(strings);
-  return static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
-         static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24;
+  return static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 | static_cast<uint32_t>(b[2]) << 16 |
+         static_cast<uint32_t>(b[3]) << 24;
 }
 
 std::string GetAppVersionString() { return GetAppVersionString(reviva::ProgramStrings()); }

@@ -1,7 +1,8 @@
+#include "candidates.h"
+
 #include <gtest/gtest.h>
 
 #include "aitestsupport.h"
-#include "candidates.h"
 #include "computerplayer.h"
 #include "playrules.h"
 
@@ -37,7 +38,8 @@ TEST_P(CandidateTable, PPlaysAdmitsExactlyTheseCards) {
 INSTANTIATE_TEST_SUITE_P(
     Rules, CandidateTable,
     ::testing::Values(
-        CandidateCase{"VoidFirstTrickDropsQueenForOtherCards", 0, 1, 2, {5, 10, 14, 40}, 26, 0, 1, 0, 0, 1, {5, 14, 40}},
+        CandidateCase{
+            "VoidFirstTrickDropsQueenForOtherCards", 0, 1, 2, {5, 10, 14, 40}, 26, 0, 1, 0, 0, 1, {5, 14, 40}},
         CandidateCase{"VoidFirstTrickHeartsAndQueen", 0, 1, 2, {10, 14, 15}, 26, 0, 1, 0, 0, 1, {14, 15}},
         CandidateCase{"VoidFirstTrickOnlyQueen", 0, 1, 2, {10}, 26, 0, 1, 0, 0, 1, {10}},
         CandidateCase{"MustLeadTwoOfClubs", 0, 2, 2, {5, 26, 27}, -1, 0, 1, 1, 0, 1, {26}},

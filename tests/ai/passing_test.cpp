@@ -1,8 +1,9 @@
+#include "passing.h"
+
 #include <gtest/gtest.h>
 
 #include "aitestsupport.h"
 #include "computerplayer.h"
-#include "passing.h"
 
 namespace {
 
@@ -32,10 +33,18 @@ TEST_P(PassTable, PassesTheseCardsInOrder) {
   gStopShooterLatch = 1;
   ScriptedDraws draws(c.draws);
   switch (c.routine) {
-    case Routine::Normal: NormalPass(gHands[3], set, 3); break;
-    case Routine::Shoot: ShootPass(gHands[3], set, 3); break;
-    case Routine::Expert: ExpertPass(gHands[3], set, 3); break;
-    case Routine::ExpertShoot: ExpertShootPass(gHands[3], set, 3); break;
+    case Routine::Normal:
+      NormalPass(gHands[3], set, 3);
+      break;
+    case Routine::Shoot:
+      ShootPass(gHands[3], set, 3);
+      break;
+    case Routine::Expert:
+      ExpertPass(gHands[3], set, 3);
+      break;
+    case Routine::ExpertShoot:
+      ExpertShootPass(gHands[3], set, 3);
+      break;
   }
   EXPECT_EQ(draws.Left(), 0u) << "every scripted draw is used";
   EXPECT_EQ(std::vector<int>(set, set + 3), c.passed);
@@ -65,23 +74,86 @@ INSTANTIATE_TEST_SUITE_P(
         PassCase{"NormalRisk6DumpsQueen", Routine::Normal, 6, 1, 1, kMixedWithQueen, {7, 9}, {10, 40, 39}, 11},
         // risk 2 without spades: nothing in step 2, r 1 is not above 2, high cards from the king.
         PassCase{"NormalRisk2NoSpades",
-                 Routine::Normal, 2, 1, 1, {13, 14, 15, 26, 27, 28, 29, 30, 31, 39, 40, 41, 42}, {1}, {31, 30, 29}, 13},
+                 Routine::Normal,
+                 2,
+                 1,
+                 1,
+                 {13, 14, 15, 26, 27, 28, 29, 30, 31, 39, 40, 41, 42},
+                 {1},
+                 {31, 30, 29},
+                 13},
         PassCase{"NormalJackPenaltyKeepsHighDiamonds",
-                 Routine::Normal, 3, 1, 1, {0, 1, 13, 14, 26, 27, 28, 29, 30, 48, 49, 50, 51}, {9, 0, 0}, {30, 29, 28}, 13},
+                 Routine::Normal,
+                 3,
+                 1,
+                 1,
+                 {0, 1, 13, 14, 26, 27, 28, 29, 30, 48, 49, 50, 51},
+                 {9, 0, 0},
+                 {30, 29, 28},
+                 13},
         PassCase{"NormalNoJackPenaltyPassesThem",
-                 Routine::Normal, 3, 0, 1, {0, 1, 13, 14, 26, 27, 28, 29, 30, 48, 49, 50, 51}, {9, 0, 0}, {49, 48, 30}, 14},
+                 Routine::Normal,
+                 3,
+                 0,
+                 1,
+                 {0, 1, 13, 14, 26, 27, 28, 29, 30, 48, 49, 50, 51},
+                 {9, 0, 0},
+                 {49, 48, 30},
+                 14},
         PassCase{"ShootPassesAllTwos",
-                 Routine::Shoot, 3, 1, 1, {0, 5, 6, 7, 13, 20, 21, 26, 33, 34, 39, 45, 46}, {}, {0, 13, 26}, 7},
+                 Routine::Shoot,
+                 3,
+                 1,
+                 1,
+                 {0, 5, 6, 7, 13, 20, 21, 26, 33, 34, 39, 45, 46},
+                 {},
+                 {0, 13, 26},
+                 7},
         PassCase{"ExpertShootKeepsKingUnderAce",
-                 Routine::ExpertShoot, 3, 1, 1, {8, 9, 11, 12, 13, 24, 25, 30, 31, 32, 38, 45, 51}, {}, {13, 30, 31}, 7},
+                 Routine::ExpertShoot,
+                 3,
+                 1,
+                 1,
+                 {8, 9, 11, 12, 13, 24, 25, 30, 31, 32, 38, 45, 51},
+                 {},
+                 {13, 30, 31},
+                 7},
         PassCase{"ExpertShootKeepsFiveHearts",
-                 Routine::ExpertShoot, 3, 1, 1, {5, 8, 9, 11, 12, 13, 14, 20, 24, 25, 30, 38, 51}, {}, {30, 5, 8}, 7},
+                 Routine::ExpertShoot,
+                 3,
+                 1,
+                 1,
+                 {5, 8, 9, 11, 12, 13, 14, 20, 24, 25, 30, 38, 51},
+                 {},
+                 {30, 5, 8},
+                 7},
         PassCase{"ExpertSingleQueenGoesFirst",
-                 Routine::Expert, 3, 1, 0, {10, 13, 14, 15, 16, 26, 27, 28, 29, 39, 40, 41, 42}, {}, {10, 16, 29}, 13},
+                 Routine::Expert,
+                 3,
+                 1,
+                 0,
+                 {10, 13, 14, 15, 16, 26, 27, 28, 29, 39, 40, 41, 42},
+                 {},
+                 {10, 16, 29},
+                 13},
         PassCase{"ExpertQueenKingAce",
-                 Routine::Expert, 3, 1, 1, {10, 11, 12, 13, 14, 15, 16, 26, 27, 28, 39, 40, 41}, {}, {10, 12, 11}, 0},
+                 Routine::Expert,
+                 3,
+                 1,
+                 1,
+                 {10, 11, 12, 13, 14, 15, 16, 26, 27, 28, 39, 40, 41},
+                 {},
+                 {10, 12, 11},
+                 0},
         PassCase{"ExpertVoidsClubsThenDiamonds",
-                 Routine::Expert, 3, 1, 1, {0, 1, 2, 3, 4, 13, 14, 15, 16, 26, 30, 40, 45}, {}, {30, 26, 45}, 12}),
+                 Routine::Expert,
+                 3,
+                 1,
+                 1,
+                 {0, 1, 2, 3, 4, 13, 14, 15, 16, 26, 30, 40, 45},
+                 {},
+                 {30, 26, 45},
+                 12}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AiTable, PassEntryWithFewCardsPassesWhatThereIs) {

@@ -1,9 +1,10 @@
+#include "shooterstop.h"
+
 #include <gtest/gtest.h>
 
 #include "aitestsupport.h"
 #include "candidates.h"
 #include "computerplayer.h"
-#include "shooterstop.h"
 
 namespace {
 
@@ -34,7 +35,8 @@ TEST_P(AceOfHeartsLead, ComputerLeaderSuspectedOneTimeInSeven) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Draws, AceOfHeartsLead,
-                         ::testing::Values(AceLeadCase{1, 3}, AceLeadCase{0, -1}, AceLeadCase{6, -1}, AceLeadCase{8, 3}));
+                         ::testing::Values(AceLeadCase{1, 3}, AceLeadCase{0, -1}, AceLeadCase{6, -1},
+                                           AceLeadCase{8, 3}));
 
 TEST_F(AiTable, LeaderThatCannotShootRaisesNoSuspicion) {
   At(2, 3, 4);
@@ -103,11 +105,10 @@ TEST_P(LateInTheHand, SeatsThatCanStillShootAreSuspectedLate) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Risk, LateInTheHand,
-    ::testing::Values(LateCase{10, 3, {}, 4}, LateCase{10, 3, {2, 4}, 1}, LateCase{9, 3, {}, -1},
-                      LateCase{9, 2, {}, 4}, LateCase{9, 2, {4}, 2}, LateCase{12, 6, {1}, -1},
-                      LateCase{12, 5, {1}, 4}, LateCase{10, 3, {1, 2, 4}, -1}));
+INSTANTIATE_TEST_SUITE_P(Risk, LateInTheHand,
+                         ::testing::Values(LateCase{10, 3, {}, 4}, LateCase{10, 3, {2, 4}, 1}, LateCase{9, 3, {}, -1},
+                                           LateCase{9, 2, {}, 4}, LateCase{9, 2, {4}, 2}, LateCase{12, 6, {1}, -1},
+                                           LateCase{12, 5, {1}, 4}, LateCase{10, 3, {1, 2, 4}, -1}));
 
 TEST_F(AiTable, StoppingFollowerTakesTheLeadCheaply) {
   At(5, 2, 3);

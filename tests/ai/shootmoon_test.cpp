@@ -1,3 +1,5 @@
+#include "shootmoon.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -5,7 +7,6 @@
 #include "aitestsupport.h"
 #include "candidates.h"
 #include "computerplayer.h"
-#include "shootmoon.h"
 
 namespace {
 

@@ -1,3 +1,5 @@
+#include "thoughts.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -6,18 +8,22 @@
 #include "aitestsupport.h"
 #include "computerplayer.h"
 #include "phrases.h"
-#include "thoughts.h"
 
 namespace {
 
 // A small stand-in for the program's tables 200-205.
 reviva::StringLookup ScriptedPhrases() {
   static const std::map<uint32_t, std::string> tables = {
-      {200, "1^Is it hot in here?~2^Hmmmm, should have stuck to Reviva!~3^I got the munchies!!~4^That tickles!!!~"
-            "5^Top of the world, ma!~6^Uh... heh heh heh...~7^Hey Hey HEY! What's Happening!~"
-            "8^Why can't we go faster than the speed of light?~9^What's at the end of the sidewalk?"},
-      {201, "12^Creating Voids...~15^I'm shooting. (shhh!)~5^The leader is shooting...~2^Stopping shooter, I can take the lead, so I will."},
-      {202, "23^I'm not last in rotation and I have the suit led.~31^Playing card that is highest but lower than highest card played yet. Hoping."},
+      {200,
+       "1^Is it hot in here?~2^Hmmmm, should have stuck to Reviva!~3^I got the munchies!!~4^That tickles!!!~"
+       "5^Top of the world, ma!~6^Uh... heh heh heh...~7^Hey Hey HEY! What's Happening!~"
+       "8^Why can't we go faster than the speed of light?~9^What's at the end of the sidewalk?"},
+      {201,
+       "12^Creating Voids...~15^I'm shooting. (shhh!)~5^The leader is shooting...~2^Stopping shooter, I can take the "
+       "lead, so I will."},
+      {202,
+       "23^I'm not last in rotation and I have the suit led.~31^Playing card that is highest but lower than highest "
+       "card played yet. Hoping."},
       {203, "48^I don't have the suit led. I'm free to hurt people. :)~59^Playing highest safe spade.~62^x"},
       {204, "63^It's my lead!~68^Playing a low heart. I love this game.~72^Lots of clubs out so playing a low club."},
       {205, "84^Uh... heh heh heh..."}};
@@ -153,7 +159,8 @@ TEST_P(ProgramPhrases, ProgramTablesHoldThePhrase) {
 
 INSTANTIATE_TEST_SUITE_P(
     Resources, ProgramPhrases,
-    ::testing::Values(PhraseCase{200, 1, "Is it hot in here?"}, PhraseCase{200, 9, "What's at the end of the sidewalk?"},
+    ::testing::Values(PhraseCase{200, 1, "Is it hot in here?"},
+                      PhraseCase{200, 9, "What's at the end of the sidewalk?"},
                       PhraseCase{201, 1, "Trying to stop shooter..."},
                       PhraseCase{201, 20, "Shooting but no good cards, queen rule off"},
                       PhraseCase{201, 21, "Shooting and playing something bad... oh well."},

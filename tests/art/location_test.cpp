@@ -1,10 +1,10 @@
 // The Lunaford plug-in as the table reads it.
-#include "moduleprobe.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <set>
+
+#include "moduleprobe.h"
 
 namespace reviva::arttest {
 namespace {
@@ -106,9 +106,14 @@ TEST_F(Lunaford, ThirteenHandSlotsFitTheTableWithoutOverlapOrBoards) {
   EXPECT_LE(origin.left + 12 * step.left + w, 618);
   EXPECT_LE(origin.top + h, 420);
   // The program's default places of the boards and arrows (their bitmap sizes at most these).
-  struct Box { const char* name; int left, top, width, height; };
-  const Box boards[] = {{"score board", 119, 310, 74, 41}, {"name board", 424, 1, 192, 42},
-                        {"arrow right", 235, 209, 144, 56}, {"arrow across", 235, 169, 144, 96},
+  struct Box {
+    const char* name;
+    int left, top, width, height;
+  };
+  const Box boards[] = {{"score board", 119, 310, 74, 41},
+                        {"name board", 424, 1, 192, 42},
+                        {"arrow right", 235, 209, 144, 56},
+                        {"arrow across", 235, 169, 144, 96},
                         {"arrow left", 215, 209, 164, 56}};
   for (int i = 0; i < 13; ++i) {
     const int x = origin.left + i * step.left;
@@ -124,8 +129,8 @@ TEST_F(Lunaford, TrickCardsAndPassedCardsDoNotOverlap) {
   for (int k = 0; k < 4; ++k) tricks.push_back(Layout(510 + 3 * k));
   for (size_t a = 0; a < tricks.size(); ++a)
     for (size_t b = a + 1; b < tricks.size(); ++b)
-      EXPECT_FALSE(Overlap(tricks[a].left, tricks[a].top, card.Width(), card.Height(), tricks[b].left,
-                           tricks[b].top, card.Width(), card.Height()))
+      EXPECT_FALSE(Overlap(tricks[a].left, tricks[a].top, card.Width(), card.Height(), tricks[b].left, tricks[b].top,
+                           card.Width(), card.Height()))
           << "seats " << a + 1 << " and " << b + 1;
   const Rect passed = Layout(554), step = Layout(502), hand = Layout(501);
   for (int i = 0; i < 3; ++i)
@@ -154,8 +159,10 @@ TEST_F(Lunaford, EveryFaceComposesCleanly) {
         const uint32_t p = img[size_t(y) * face.Width() + x];
         const int r = (p >> 16) & 0xff, g = (p >> 8) & 0xff;
         if (r < 200 || g < 200) ++suitPixels;
-        if (red) EXPECT_GE(r, 0xc0) << "card " << card << " at " << x << "," << y;
-        else EXPECT_NEAR(r, g, 12) << "card " << card << " at " << x << "," << y;
+        if (red)
+          EXPECT_GE(r, 0xc0) << "card " << card << " at " << x << "," << y;
+        else
+          EXPECT_NEAR(r, g, 12) << "card " << card << " at " << x << "," << y;
       }
     EXPECT_GT(suitPixels, 8) << "card " << card << " shows its rank";
     EXPECT_LT(suitPixels, 100) << "card " << card << " shows no solid block";

@@ -52,8 +52,7 @@ std::optional<WaveInfo> ReadWave(const std::vector<uint8_t>& b) {
       if (bytesPerSample < 1 || info.channels < 1 || info.rate < 1) return std::nullopt;
       const size_t count = size / bytesPerSample;
       for (size_t i = 0; i < count; ++i) {
-        const int v = bytesPerSample == 1 ? std::abs(int(body[i]) - 128)
-                                          : std::abs(int(int16_t(Le16(body + 2 * i))));
+        const int v = bytesPerSample == 1 ? std::abs(int(body[i]) - 128) : std::abs(int(int16_t(Le16(body + 2 * i))));
         info.peak = std::max(info.peak, v);
       }
       info.seconds = double(count) / info.channels / info.rate;
@@ -71,8 +70,8 @@ bool HasGreyPalette(const res::Dib& dib) {
   return true;
 }
 
-void Blend(std::vector<uint32_t>& dst, int dstWidth, int dx, int dy, const res::Dib& sprite,
-           const res::Dib& mask, const Rect& src) {
+void Blend(std::vector<uint32_t>& dst, int dstWidth, int dx, int dy, const res::Dib& sprite, const res::Dib& mask,
+           const Rect& src) {
   for (int y = src.top; y < src.bottom; ++y)
     for (int x = src.left; x < src.right; ++x) {
       const size_t si = size_t(y) * sprite.width + x;

@@ -2,12 +2,12 @@
 // Helpers for looking into built resource modules the way the table code does.
 #include <gtest/gtest.h>
 
-#include "resourcemodule.h"
-
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "resourcemodule.h"
 
 namespace reviva::arttest {
 
@@ -52,7 +52,7 @@ bool HasGreyPalette(const res::Dib& dib);
 
 // Blends the source rectangle of a 24-bit sprite with its 8-bit mask onto an image, as the
 // table's blitter does in blend mode.
-void Blend(std::vector<uint32_t>& dst, int dstWidth, int dx, int dy, const res::Dib& sprite,
-           const res::Dib& mask, const Rect& src);
+void Blend(std::vector<uint32_t>& dst, int dstWidth, int dx, int dy, const res::Dib& sprite, const res::Dib& mask,
+           const Rect& src);
 
 }  // namespace reviva::arttest

@@ -1,7 +1,7 @@
 // The program module's own pictures, effects and layout defaults.
-#include "moduleprobe.h"
-
 #include <gtest/gtest.h>
+
+#include "moduleprobe.h"
 
 namespace reviva::arttest {
 namespace {

@@ -35,5 +35,5 @@ class DataFolder {
   QTemporaryDir dir_;
 };
 
-inline std::initializer_list<const char*> kAllPlayerPlugIns = {
-    "plaBem.dll", "plaGlimmet_Gal.dll", "plaGlimmet_Guy.dll", "plaRix.dll", "plaTov.dll", "plaUmbrix.dll"};
+inline std::initializer_list<const char*> kAllPlayerPlugIns = {"plaBem.dll", "plaGlimmet_Gal.dll", "plaGlimmet_Guy.dll",
+                                                               "plaRix.dll", "plaTov.dll",         "plaUmbrix.dll"};

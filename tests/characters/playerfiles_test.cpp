@@ -7,15 +7,16 @@
 namespace {
 
 TEST(PlayerFiles, APlainNameIsOneEntry) {
-  for (const char* good : {"plaTov.dll", "HF Sam", "a", "pla Tov.dll", "...x"}) EXPECT_TRUE(reviva::IsPlainFileName(good)) << good;
+  for (const char* good : {"plaTov.dll", "HF Sam", "a", "pla Tov.dll", "...x"})
+    EXPECT_TRUE(reviva::IsPlainFileName(good)) << good;
   for (const char* bad : {"", ".", "..", "../plaTov.dll", "a/b", "a\\b", "pla\nTov.dll", "pla\x7f.dll", "\t"})
     EXPECT_FALSE(reviva::IsPlainFileName(bad)) << bad;
 }
 
 TEST(PlayerFiles, ListsOnlyPlayerPlugInFilesSorted) {
   DataFolder data;
-  for (const char* name : {"plaTov.dll", "PLAzed.DLL", "plaA.dll", "locLunaford.dll", "notpla.dll", "plaTov.dll.bak",
-                           "pla.dll"})
+  for (const char* name :
+       {"plaTov.dll", "PLAzed.DLL", "plaA.dll", "locLunaford.dll", "notpla.dll", "plaTov.dll.bak", "pla.dll"})
     data.Write(name, "x");
   data.MakeFolder("plaFolder.dll");
   const std::vector<std::string> expected = {"PLAzed.DLL", "pla.dll", "plaA.dll", "plaTov.dll"};

@@ -69,8 +69,8 @@ TEST_F(PlugInsTest, ResolvesFilesFileNamesAndDisplayNames) {
     const char* file;
   };
   const Case cases[] = {
-      {"plaTov.dll", "plaTov.dll"},       {"PLARIX.DLL", "plaRix.dll"}, {"Glimmet Guy", "plaGlimmet_Guy.dll"},
-      {"glimmet gal", "plaGlimmet_Gal.dll"}, {"Bem", "plaBem.dll"},   {"plaUmbrix.dll", "plaUmbrix.dll"},
+      {"plaTov.dll", "plaTov.dll"},          {"PLARIX.DLL", "plaRix.dll"}, {"Glimmet Guy", "plaGlimmet_Guy.dll"},
+      {"glimmet gal", "plaGlimmet_Gal.dll"}, {"Bem", "plaBem.dll"},        {"plaUmbrix.dll", "plaUmbrix.dll"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

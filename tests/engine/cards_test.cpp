@@ -1,10 +1,11 @@
+#include "cards.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <vector>
 
-#include "cards.h"
 #include "gamestate.h"
 #include "random.h"
 
@@ -19,8 +20,8 @@ TEST(CardTest, SuitRankAndValidity) {
     int suit;
     int rank;
   };
-  const Case cases[] = {{0, true, 0, 0},    {12, true, 0, 12}, {13, true, 1, 0},  {25, true, 1, 12},
-                        {26, true, 2, 0},   {38, true, 2, 12}, {39, true, 3, 0},  {51, true, 3, 12},
+  const Case cases[] = {{0, true, 0, 0},     {12, true, 0, 12},   {13, true, 1, 0},     {25, true, 1, 12},
+                        {26, true, 2, 0},    {38, true, 2, 12},   {39, true, 3, 0},     {51, true, 3, 12},
                         {255, true, -1, -1}, {52, false, -1, -1}, {128, false, -1, -1}, {254, false, -1, -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.card);

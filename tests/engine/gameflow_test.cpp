@@ -1,3 +1,5 @@
+#include "gameflow.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "autoplay.h"
-#include "gameflow.h"
 #include "gamestate.h"
 #include "passingstep.h"
 #include "recorders.h"
@@ -418,13 +419,12 @@ TEST_P(WholeGameTest, EveryHandAddsUpAndTheGameEnds) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RuleSets, WholeGameTest,
-    ::testing::Values(RuleSet{"Defaults", RulesRecord{}},
-                      RuleSet{"EveryOptionTurned", Rules(50, 25, 0, 0, 1, 0, 0, 1, 1, 0)},
-                      RuleSet{"MustLeadTwoAndBleed", Rules(75, -25, 1, 1, 1, 1, 1, 1, 1, 1)},
-                      RuleSet{"RotatingLeadQueenIsHeart", Rules(100, 50, 1, 0, 0, 1, 0, 0, 0, 1)}),
-    [](const ::testing::TestParamInfo<RuleSet>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(RuleSets, WholeGameTest,
+                         ::testing::Values(RuleSet{"Defaults", RulesRecord{}},
+                                           RuleSet{"EveryOptionTurned", Rules(50, 25, 0, 0, 1, 0, 0, 1, 1, 0)},
+                                           RuleSet{"MustLeadTwoAndBleed", Rules(75, -25, 1, 1, 1, 1, 1, 1, 1, 1)},
+                                           RuleSet{"RotatingLeadQueenIsHeart", Rules(100, 50, 1, 0, 0, 1, 0, 0, 0, 1)}),
+                         [](const ::testing::TestParamInfo<RuleSet>& info) { return info.param.name; });
 
 }  // namespace
 

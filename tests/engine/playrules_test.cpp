@@ -48,26 +48,34 @@ TEST_P(LegalPlayTest, AllowsExactlyTheseCards) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, LegalPlayTest,
-    ::testing::Values(
-        LegalCase{"MustLeadTheTwoItself", 1, 1, 0, 1, 0, -1, 0, {26, 27, 0, 40}, {26}},
-        LegalCase{"AnyClubLeads", 1, 0, 0, 1, 0, -1, 0, {26, 27, 0, 40}, {26, 27}},
-        LegalCase{"RotatedLeadNoHeartNoQueen", 0, 0, 0, 1, 0, -1, 0, {0, 13, 27, 40, 10}, {0, 27, 40}},
-        LegalCase{"RotatedLeadAllHearts", 0, 0, 0, 1, 0, -1, 0,
-                  {13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}, {13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}},
-        LegalCase{"FirstTrickVoidNoHearts", 1, 0, 0, 1, 0, 26, 0, {13, 14, 40, 41}, {40, 41}},
-        LegalCase{"FirstTrickVoidAllHearts", 1, 0, 0, 1, 0, 26, 0, {13, 14, 15}, {13, 14, 15}},
-        LegalCase{"FirstTrickQueenWithOtherSpades", 1, 0, 0, 1, 0, 26, 0, {10, 3, 5, 40}, {3, 5, 40}},
-        LegalCase{"FirstTrickQueenOnlySpade", 1, 0, 0, 1, 0, 26, 0, {10, 40, 41}, {10, 40, 41}},
-        LegalCase{"FirstTrickQueenOrdinaryWithoutQueenIsHeart", 1, 0, 0, 0, 0, 26, 0, {10, 3, 40}, {10, 3, 40}},
-        LegalCase{"BleedingAllowsEverything", 1, 0, 1, 1, 0, 26, 0, {10, 13, 3, 40}, {10, 13, 3, 40}},
-        LegalCase{"QueenAndHeartsLeadAny", 1, 0, 0, 1, 3, -1, 0, {10, 13, 14}, {10, 13, 14}},
-        LegalCase{"QueenHeartsAndAClubLeadClub", 1, 0, 0, 1, 3, -1, 0, {10, 13, 14, 27}, {27}},
-        LegalCase{"QueenIsSpadeWithoutQueenIsHeart", 1, 0, 0, 0, 3, -1, 0, {10, 13, 14}, {10}},
-        LegalCase{"FollowingHeartsWithHearts", 1, 0, 0, 1, 5, 15, 0, {13, 20, 30}, {13, 20}},
-        LegalCase{"FollowingSuitOnly", 1, 0, 0, 1, 5, 30, 0, {13, 28, 29, 40}, {28, 29}},
-        LegalCase{"BrokenLeadsAnything", 1, 0, 0, 1, 5, -1, 1, {10, 13, 30}, {10, 13, 30}},
-        LegalCase{"NoLegalCardMeansEveryCard", 1, 1, 0, 1, 0, -1, 0, {27, 28, 0}, {27, 28, 0}},
-        LegalCase{"NoClubForTheFirstLead", 1, 0, 0, 1, 0, -1, 0, {0, 13, 40}, {0, 13, 40}}),
+    ::testing::Values(LegalCase{"MustLeadTheTwoItself", 1, 1, 0, 1, 0, -1, 0, {26, 27, 0, 40}, {26}},
+                      LegalCase{"AnyClubLeads", 1, 0, 0, 1, 0, -1, 0, {26, 27, 0, 40}, {26, 27}},
+                      LegalCase{"RotatedLeadNoHeartNoQueen", 0, 0, 0, 1, 0, -1, 0, {0, 13, 27, 40, 10}, {0, 27, 40}},
+                      LegalCase{"RotatedLeadAllHearts",
+                                0,
+                                0,
+                                0,
+                                1,
+                                0,
+                                -1,
+                                0,
+                                {13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24},
+                                {13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}},
+                      LegalCase{"FirstTrickVoidNoHearts", 1, 0, 0, 1, 0, 26, 0, {13, 14, 40, 41}, {40, 41}},
+                      LegalCase{"FirstTrickVoidAllHearts", 1, 0, 0, 1, 0, 26, 0, {13, 14, 15}, {13, 14, 15}},
+                      LegalCase{"FirstTrickQueenWithOtherSpades", 1, 0, 0, 1, 0, 26, 0, {10, 3, 5, 40}, {3, 5, 40}},
+                      LegalCase{"FirstTrickQueenOnlySpade", 1, 0, 0, 1, 0, 26, 0, {10, 40, 41}, {10, 40, 41}},
+                      LegalCase{
+                          "FirstTrickQueenOrdinaryWithoutQueenIsHeart", 1, 0, 0, 0, 0, 26, 0, {10, 3, 40}, {10, 3, 40}},
+                      LegalCase{"BleedingAllowsEverything", 1, 0, 1, 1, 0, 26, 0, {10, 13, 3, 40}, {10, 13, 3, 40}},
+                      LegalCase{"QueenAndHeartsLeadAny", 1, 0, 0, 1, 3, -1, 0, {10, 13, 14}, {10, 13, 14}},
+                      LegalCase{"QueenHeartsAndAClubLeadClub", 1, 0, 0, 1, 3, -1, 0, {10, 13, 14, 27}, {27}},
+                      LegalCase{"QueenIsSpadeWithoutQueenIsHeart", 1, 0, 0, 0, 3, -1, 0, {10, 13, 14}, {10}},
+                      LegalCase{"FollowingHeartsWithHearts", 1, 0, 0, 1, 5, 15, 0, {13, 20, 30}, {13, 20}},
+                      LegalCase{"FollowingSuitOnly", 1, 0, 0, 1, 5, 30, 0, {13, 28, 29, 40}, {28, 29}},
+                      LegalCase{"BrokenLeadsAnything", 1, 0, 0, 1, 5, -1, 1, {10, 13, 30}, {10, 13, 30}},
+                      LegalCase{"NoLegalCardMeansEveryCard", 1, 1, 0, 1, 0, -1, 0, {27, 28, 0}, {27, 28, 0}},
+                      LegalCase{"NoClubForTheFirstLead", 1, 0, 0, 1, 0, -1, 0, {0, 13, 40}, {0, 13, 40}}),
     [](const ::testing::TestParamInfo<LegalCase>& info) { return info.param.name; });
 
 TEST_F(EngineTest, TrickWinnerIsTheHighestCardOfTheLedSuit) {
@@ -77,11 +85,11 @@ TEST_F(EngineTest, TrickWinnerIsTheHighestCardOfTheLedSuit) {
     Seat winner;
   };
   const Case cases[] = {
-      {{255, 28, 51, 30, 27}, 1, 3},   // the highest club, a diamond never wins
-      {{255, 0, 12, 11, 1}, 3, 2},     // seat 3 led the king, seat 2 the ace
-      {{255, 13, 40, 41, 42}, 1, 1},   // nobody followed hearts
-      {{255, 5, 255, 255, 4}, 4, 1},   // an unfinished trick
-      {{255, 30, 31, 32, 33}, 0, 0},   // no leader: nobody
+      {{255, 28, 51, 30, 27}, 1, 3},  // the highest club, a diamond never wins
+      {{255, 0, 12, 11, 1}, 3, 2},    // seat 3 led the king, seat 2 the ace
+      {{255, 13, 40, 41, 42}, 1, 1},  // nobody followed hearts
+      {{255, 5, 255, 255, 4}, 4, 1},  // an unfinished trick
+      {{255, 30, 31, 32, 33}, 0, 0},  // no leader: nobody
   };
   for (const Case& c : cases) EXPECT_EQ(TrickWinner(c.trick, c.leader), c.winner);
 }

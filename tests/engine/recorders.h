@@ -132,9 +132,7 @@ class RecordingPrompts : public ShellPrompts {
 
 class RecordingScorePad : public ScorePad {
  public:
-  void AddScoreLine(const int16_t values[5]) override {
-    lines.push_back({values[1], values[2], values[3], values[4]});
-  }
+  void AddScoreLine(const int16_t values[5]) override { lines.push_back({values[1], values[2], values[3], values[4]}); }
   std::vector<std::vector<int16_t>> lines;
 };
 

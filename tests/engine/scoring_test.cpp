@@ -1,3 +1,5 @@
+#include "scoring.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,7 +9,6 @@
 #include "gameflow.h"
 #include "gamestate.h"
 #include "recorders.h"
-#include "scoring.h"
 #include "trickplay.h"
 
 namespace {
@@ -41,7 +42,7 @@ TEST_F(ScoringTest, AwardTrickCountsPointsAndWhoCanStillShoot) {
   };
   const Case cases[] = {
       {1, 1, {10, 13, 14, 0}, 15, true, 1, 0},
-      {0, 1, {10, 0, 1, 2}, 0, true, 1, 0},    // no points, but the queen still blocks the moon
+      {0, 1, {10, 0, 1, 2}, 0, true, 1, 0},     // no points, but the queen still blocks the moon
       {1, 1, {48, 0, 1, 2}, -10, false, 0, 1},  // the jack never blocks
       {1, 0, {48, 0, 1, 2}, 0, false, 0, 1},
       {1, 1, {30, 31, 32, 33}, 0, false, 0, 0},
@@ -105,14 +106,12 @@ TEST_P(MoonTest, TheShooterAndTheOthersEndTheHandAt) {
   EXPECT_EQ(gMain.PlayStep, kPlayWaitMoonClick);  // a computer seat shot in a solo game
 }
 
-INSTANTIATE_TEST_SUITE_P(Choices, MoonTest,
-                         ::testing::Values(MoonCase{1, 1, 0, 2, 1, {26, -10, 26, 26}},
-                                           MoonCase{1, 1, 0, 2, 0, {0, -36, 0, 0}},
-                                           MoonCase{0, 0, 0, 2, 0, {0, -26, 0, 0}},
-                                           MoonCase{0, 0, 0, 2, 1, {26, 0, 26, 26}},
-                                           MoonCase{0, 1, 0, 2, 1, {26, -10, 26, 26}},
-                                           MoonCase{1, 1, 1, 3, 1, {21, 0, 16, 21}},
-                                           MoonCase{1, 0, 1, 2, 0, {-5, -26, -5, -5}}));
+INSTANTIATE_TEST_SUITE_P(
+    Choices, MoonTest,
+    ::testing::Values(MoonCase{1, 1, 0, 2, 1, {26, -10, 26, 26}}, MoonCase{1, 1, 0, 2, 0, {0, -36, 0, 0}},
+                      MoonCase{0, 0, 0, 2, 0, {0, -26, 0, 0}}, MoonCase{0, 0, 0, 2, 1, {26, 0, 26, 26}},
+                      MoonCase{0, 1, 0, 2, 1, {26, -10, 26, 26}}, MoonCase{1, 1, 1, 3, 1, {21, 0, 16, 21}},
+                      MoonCase{1, 0, 1, 2, 0, {-5, -26, -5, -5}}));
 
 TEST_F(ScoringTest, TheShooterGivesBackWhatTheHandGaveHimWhateverTheRulesSayNow) {
   gRules.queenBonus = 1;
@@ -176,7 +175,7 @@ TEST(GameWinnerTest, LowestTotalWinsAndTiesCountForSeatOneOnly) {
     std::vector<Seat> lowest;
   };
   const Case cases[] = {
-      {{0, 45, 40, 40, 60}, -1, {2, 3}}, {{0, 40, 40, 45, 60}, 1, {1, 2}},  {{0, 50, 30, 40, 20}, 4, {4}},
+      {{0, 45, 40, 40, 60}, -1, {2, 3}},      {{0, 40, 40, 45, 60}, 1, {1, 2}},     {{0, 50, 30, 40, 20}, 4, {4}},
       {{0, 30, 30, 30, 30}, 1, {1, 2, 3, 4}}, {{0, 31, 30, 30, 30}, -1, {2, 3, 4}}, {{0, 40, 40, 30, 60}, 3, {3}},
       {{0, -5, 10, 10, 2}, 1, {1}},
   };
@@ -197,7 +196,7 @@ TEST_F(ScoringTest, EndGameCountsTheSoloGameAndTheStreak) {
   const Case cases[] = {
       {1, 0, 10, 1, 1},  // after a reset: a win makes 1
       {1, 0, 90, 1, 0},  // after a reset: a loss starts losses at 1
-      {1, 3, 10, 4, 1},  {0, 2, 90, 3, 0}, {0, 2, 10, 1, 1}, {1, 5, 50, 6, 1},  // a tie in it wins
+      {1, 3, 10, 4, 1}, {0, 2, 90, 3, 0}, {0, 2, 10, 1, 1}, {1, 5, 50, 6, 1},  // a tie in it wins
   };
   for (const Case& c : cases) {
     ResetGameState();

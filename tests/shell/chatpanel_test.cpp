@@ -15,9 +15,9 @@ struct ShowCase {
 
 TEST(ChatPanel, ShowingGrowsTheWindowByTheScreenHeight) {
   const ShowCase cases[] = {
-      {418, 768, 100, true, 572, 0},  {418, 600, 100, true, 522, 0 + 65}, {418, 600, 65, true, 522, 0},
-      {418, 600, 66, true, 522, 65},  {418, 480, 10, true, 472, 0},       {471, 1080, 0, true, 572, 0},
-      {472, 768, 100, false, 0, 0},   {572, 600, 100, false, 0, 0},
+      {418, 768, 100, true, 572, 0}, {418, 600, 100, true, 522, 0 + 65}, {418, 600, 65, true, 522, 0},
+      {418, 600, 66, true, 522, 65}, {418, 480, 10, true, 472, 0},       {471, 1080, 0, true, 572, 0},
+      {472, 768, 100, false, 0, 0},  {572, 600, 100, false, 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.clientHeight) + " on " + std::to_string(c.screenHeight) + " at " +

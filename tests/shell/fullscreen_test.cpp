@@ -139,9 +139,8 @@ TEST_F(FullScreenTest, AClickOnTheScaledTableReachesTheTablePoint) {
   const Case cases[] = {
       {{601, 839}, {300, 419}, true},   // the table's last row
       {{600, 840}, {300, 420}, false},  // the black right under it
-      {{0, 0}, {0, 0}, true},
-      {{1235, 0}, {617, 0}, true},
-      {{-1, 100}, {-1, 50}, false},     // the black left of it
+      {{0, 0}, {0, 0}, true},          {{1235, 0}, {617, 0}, true},
+      {{-1, 100}, {-1, 50}, false},  // the black left of it
       {{1236, 100}, {618, 50}, false},
   };
   for (const Case& c : cases) {

@@ -52,10 +52,9 @@ class HelpTest : public ::testing::Test {
 
 TEST_F(HelpTest, TopicsSelectTheirPages) {
   const std::pair<int, const char*> cases[] = {
-      {0, "index.htm"},          {1, "pgs/credits.htm"},     {2, "pgs/rules.htm"},
-      {3, "pgs/strategy.htm"},   {4, "pgs/interface.htm"},   {5, "pgs/rules_dialog.htm"},
-      {6, "pgs/opponents.htm"},  {7, "pgs/preferences.htm"}, {8, "pgs/server.htm"},
-      {9, "pgs/puppet.htm"},     {10, "index.htm"},          {12, "index.htm"},
+      {0, "index.htm"},         {1, "pgs/credits.htm"},      {2, "pgs/rules.htm"},     {3, "pgs/strategy.htm"},
+      {4, "pgs/interface.htm"}, {5, "pgs/rules_dialog.htm"}, {6, "pgs/opponents.htm"}, {7, "pgs/preferences.htm"},
+      {8, "pgs/server.htm"},    {9, "pgs/puppet.htm"},       {10, "index.htm"},        {12, "index.htm"},
       {-1, "index.htm"}};
   for (const auto& [topic, page] : cases) EXPECT_EQ(reviva::HelpPage(topic), QString(page)) << topic;
 }

@@ -359,18 +359,48 @@ struct FallbackCase {
 TEST_F(MainWindowTest, StartUpFallsBackForEachMissingPlugIn) {
   const FallbackCase cases[] = {
       {"missing seat 2", {}, {{"400", "plaGone.dll"}}, "plaTov.dll", "plaRix.dll", "plaBem.dll", "locLunaford.dll"},
-      {"a path for seat 3", {}, {{"401", "../run/plaTov.dll"}}, "plaTov.dll", "plaRix.dll", "plaBem.dll",
+      {"a path for seat 3",
+       {},
+       {{"401", "../run/plaTov.dll"}},
+       "plaTov.dll",
+       "plaRix.dll",
+       "plaBem.dll",
        "locLunaford.dll"},
-      {"a control character", {}, {{"402", "plaTov.dll\x01"}}, "plaTov.dll", "plaRix.dll", "plaBem.dll",
+      {"a control character",
+       {},
+       {{"402", "plaTov.dll\x01"}},
+       "plaTov.dll",
+       "plaRix.dll",
+       "plaBem.dll",
        "locLunaford.dll"},
-      {"another installed character", {}, {{"402", "plaglimmet_gal.dll"}}, "plaTov.dll", "plaRix.dll",
-       "plaGlimmet_Gal.dll", "locLunaford.dll"},
-      {"no default either", {"plaRix.dll", "plaBem.dll"}, {{"400", "plaGone.dll"}}, "plaBem.dll", "plaRix.dll",
-       "plaBem.dll", "locLunaford.dll"},
+      {"another installed character",
+       {},
+       {{"402", "plaglimmet_gal.dll"}},
+       "plaTov.dll",
+       "plaRix.dll",
+       "plaGlimmet_Gal.dll",
+       "locLunaford.dll"},
+      {"no default either",
+       {"plaRix.dll", "plaBem.dll"},
+       {{"400", "plaGone.dll"}},
+       "plaBem.dll",
+       "plaRix.dll",
+       "plaBem.dll",
+       "locLunaford.dll"},
       {"missing location", {}, {{"399", "locGone.dll"}}, "plaTov.dll", "plaRix.dll", "plaBem.dll", "locLunaford.dll"},
-      {"a location path", {}, {{"399", "../locLunaford.dll"}}, "plaTov.dll", "plaRix.dll", "plaBem.dll",
+      {"a location path",
+       {},
+       {{"399", "../locLunaford.dll"}},
+       "plaTov.dll",
+       "plaRix.dll",
+       "plaBem.dll",
        "locLunaford.dll"},
-      {"a file that is no location", {}, {{"399", "plaTov.dll"}}, "plaTov.dll", "plaRix.dll", "plaBem.dll",
+      {"a file that is no location",
+       {},
+       {{"399", "plaTov.dll"}},
+       "plaTov.dll",
+       "plaRix.dll",
+       "plaBem.dll",
        "locLunaford.dll"},
   };
   for (const auto& c : cases) {
@@ -455,8 +485,10 @@ TEST_F(MainWindowTest, AScriptedSoloHandIsPlayedByClicksThroughTheWindow) {
   Key(Qt::Key_Return);
   int guard = 0;
   while (gGameState == kStatePassing && guard++ < 200) {
-    if (gMain.PlayStep == kPassReceivedShown) Click({300, 150});
-    else Ticks(1);
+    if (gMain.PlayStep == kPassReceivedShown)
+      Click({300, 150});
+    else
+      Ticks(1);
   }
   ASSERT_EQ(gGameState, kStateTrickPlay);
 

@@ -15,17 +15,17 @@ TEST(Shutdown, ClosesInOrder) {
   RecordingSteps steps;
   RunFormClose(steps, false);
   const std::vector<std::string> expected = {
-      "network", "save", "stop sounds", "quit sound", "wait 10", "unload location",
-      "unload seat 2", "unload seat 3", "unload seat 4", "screen", "bubbles", "sound off"};
+      "network",       "save",          "stop sounds",   "quit sound", "wait 10", "unload location",
+      "unload seat 2", "unload seat 3", "unload seat 4", "screen",     "bubbles", "sound off"};
   EXPECT_EQ(steps.calls, expected);
 }
 
 TEST(Shutdown, SwitchingGamesPlaysNoQuitSound) {
   RecordingSteps steps;
   RunFormClose(steps, true);
-  const std::vector<std::string> expected = {
-      "network", "save", "stop sounds", "unload location", "unload seat 2",
-      "unload seat 3", "unload seat 4", "screen", "bubbles", "sound off"};
+  const std::vector<std::string> expected = {"network",       "save",          "stop sounds",   "unload location",
+                                             "unload seat 2", "unload seat 3", "unload seat 4", "screen",
+                                             "bubbles",       "sound off"};
   EXPECT_EQ(steps.calls, expected);
 }
 

@@ -49,33 +49,32 @@ struct BlitCase {
 TEST(BlitSprite, Cases) {
   const Rect whole{0, 0, 4, 2};
   const std::vector<BlitCase> cases = {
-      {"mask index 255 keeps in blend mode", kWhite, kBlack,
-       Mask(4, 2, 255, PaletteWith(255, qRgb(0, 0, 0))), kBlitBlend, whole, kWhite, false},
-      {"mask index 255 keeps in plain mode", kWhite, kBlack, Mask(4, 2, 255, PaletteWith(0, 0)),
-       kBlitPlain, whole, kWhite, false},
-      {"blend entry 0,0,0 copies", kWhite, qRgb(10, 20, 30), Mask(4, 2, 7, PaletteWith(7, qRgb(0, 0, 0))),
-       kBlitBlend, whole, qRgb(10, 20, 30), true},
-      {"blend entry 255,255,255 keeps", qRgb(1, 2, 3), kBlack,
-       Mask(4, 2, 7, PaletteWith(7, qRgb(255, 255, 255))), kBlitBlend, whole, qRgb(1, 2, 3), false},
-      {"grey 128 black over white", kWhite, kBlack, Mask(4, 2, 9, PaletteWith(9, qRgb(128, 128, 128))),
-       kBlitBlend, whole, qRgb(128, 128, 128), true},
-      {"grey 128 white over black", kBlack, kWhite, Mask(4, 2, 9, PaletteWith(9, qRgb(128, 128, 128))),
-       kBlitBlend, whole, qRgb(127, 127, 127), true},
+      {"mask index 255 keeps in blend mode", kWhite, kBlack, Mask(4, 2, 255, PaletteWith(255, qRgb(0, 0, 0))),
+       kBlitBlend, whole, kWhite, false},
+      {"mask index 255 keeps in plain mode", kWhite, kBlack, Mask(4, 2, 255, PaletteWith(0, 0)), kBlitPlain, whole,
+       kWhite, false},
+      {"blend entry 0,0,0 copies", kWhite, qRgb(10, 20, 30), Mask(4, 2, 7, PaletteWith(7, qRgb(0, 0, 0))), kBlitBlend,
+       whole, qRgb(10, 20, 30), true},
+      {"blend entry 255,255,255 keeps", qRgb(1, 2, 3), kBlack, Mask(4, 2, 7, PaletteWith(7, qRgb(255, 255, 255))),
+       kBlitBlend, whole, qRgb(1, 2, 3), false},
+      {"grey 128 black over white", kWhite, kBlack, Mask(4, 2, 9, PaletteWith(9, qRgb(128, 128, 128))), kBlitBlend,
+       whole, qRgb(128, 128, 128), true},
+      {"grey 128 white over black", kBlack, kWhite, Mask(4, 2, 9, PaletteWith(9, qRgb(128, 128, 128))), kBlitBlend,
+       whole, qRgb(127, 127, 127), true},
       {"each channel by its own entry", qRgb(200, 210, 220), qRgb(10, 20, 30),
        Mask(4, 2, 3, PaletteWith(3, qRgb(0, 255, 255))), kBlitBlend, whole, qRgb(10, 210, 220), true},
-      {"plain index 0 copies", kWhite, qRgb(5, 6, 7), Mask(4, 2, 0, PaletteWith(0, kWhite)), kBlitPlain,
-       whole, qRgb(5, 6, 7), true},
-      {"plain index 1 keeps", kWhite, qRgb(5, 6, 7), Mask(4, 2, 1, PaletteWith(1, kBlack)), kBlitPlain,
-       whole, kWhite, false},
-      {"no mask copies", kWhite, qRgb(5, 6, 7), std::nullopt, kBlitBlend, whole, qRgb(5, 6, 7), true},
-      {"source one pixel too wide", kWhite, kBlack, Mask(4, 2, 0, PaletteWith(0, kBlack)), kBlitBlend,
-       Rect{0, 0, 5, 2}, kWhite, false},
-      {"source one pixel too high", kWhite, kBlack, std::nullopt, kBlitBlend, Rect{0, 0, 4, 3}, kWhite,
+      {"plain index 0 copies", kWhite, qRgb(5, 6, 7), Mask(4, 2, 0, PaletteWith(0, kWhite)), kBlitPlain, whole,
+       qRgb(5, 6, 7), true},
+      {"plain index 1 keeps", kWhite, qRgb(5, 6, 7), Mask(4, 2, 1, PaletteWith(1, kBlack)), kBlitPlain, whole, kWhite,
        false},
-      {"mask narrower than the source", kWhite, kBlack, Mask(3, 2, 0, PaletteWith(0, kBlack)),
-       kBlitBlend, whole, kWhite, false},
-      {"mask without palette reads as grey", kWhite, kBlack, Mask(4, 2, 128, std::nullopt), kBlitBlend,
-       whole, qRgb(128, 128, 128), true},
+      {"no mask copies", kWhite, qRgb(5, 6, 7), std::nullopt, kBlitBlend, whole, qRgb(5, 6, 7), true},
+      {"source one pixel too wide", kWhite, kBlack, Mask(4, 2, 0, PaletteWith(0, kBlack)), kBlitBlend, Rect{0, 0, 5, 2},
+       kWhite, false},
+      {"source one pixel too high", kWhite, kBlack, std::nullopt, kBlitBlend, Rect{0, 0, 4, 3}, kWhite, false},
+      {"mask narrower than the source", kWhite, kBlack, Mask(3, 2, 0, PaletteWith(0, kBlack)), kBlitBlend, whole,
+       kWhite, false},
+      {"mask without palette reads as grey", kWhite, kBlack, Mask(4, 2, 128, std::nullopt), kBlitBlend, whole,
+       qRgb(128, 128, 128), true},
       {"short palette: missing entries are black", kWhite, qRgb(9, 9, 9),
        Mask(4, 2, 100, std::vector<QRgb>{kWhite, kWhite}), kBlitBlend, whole, qRgb(9, 9, 9), true},
       {"empty mask draws nothing", kWhite, kBlack, QImage(), kBlitBlend, whole, kWhite, false},
@@ -85,8 +84,7 @@ TEST(BlitSprite, Cases) {
     QImage target = Filled(8, 4, c.destination);
     const QImage before = target;
     const QImage sprite = Filled(4, 2, c.source);
-    BlitSprite(target, target.rect(), sprite, c.mask ? &*c.mask : nullptr, c.mode, Rect{2, 1, 0, 0},
-               c.src);
+    BlitSprite(target, target.rect(), sprite, c.mask ? &*c.mask : nullptr, c.mode, Rect{2, 1, 0, 0}, c.src);
     EXPECT_EQ(target.pixel(2, 1), c.expected);
     if (c.drawsAnything) {
       EXPECT_EQ(target.pixel(5, 2), c.expected) << "the whole sprite is drawn";

@@ -21,9 +21,7 @@ QImage Flat(int w, int h, QRgb colour) {
   return image;
 }
 
-bool Save24(const char* name, const QImage& image) {
-  return reviva::art::WriteBmp24(gOut + "/" + name, image);
-}
+bool Save24(const char* name, const QImage& image) { return reviva::art::WriteBmp24(gOut + "/" + name, image); }
 
 bool SaveMask(const char* name, int w, int h, uint8_t index) {
   std::vector<uint8_t> indices(size_t(w) * h, index);
@@ -56,8 +54,7 @@ bool SaveSheet() {
   put(32, 62, 12, 8, kScorePad);
   p.end();
   return Save24("sheet.bmp", sheet) &&
-         reviva::art::WriteBmp8(gOut + "/sheetmask.bmp", kSheetWidth, kSheetHeight, mask,
-                                reviva::art::GreyPalette());
+         reviva::art::WriteBmp8(gOut + "/sheetmask.bmp", kSheetWidth, kSheetHeight, mask, reviva::art::GreyPalette());
 }
 
 }  // namespace
@@ -84,8 +81,7 @@ int main(int argc, char** argv) {
   for (int d = 0; d < 3; ++d) {
     for (int s = 0; s < 3; ++s) {
       const QString name = QString("arrow%1%2.bmp").arg(d).arg(s + 1);
-      ok = ok && reviva::art::WriteBmp24(gOut + "/" + name,
-                                         Flat(kArrowSize[0], kArrowSize[1], kArrow[d][s]));
+      ok = ok && reviva::art::WriteBmp24(gOut + "/" + name, Flat(kArrowSize[0], kArrowSize[1], kArrow[d][s]));
     }
   }
   ok = ok && reviva::art::WriteWav16(gOut + "/pass.wav", std::vector<int16_t>(64, 0));

@@ -1,11 +1,10 @@
-#include "tablelayout.h"
-
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <map>
 
 #include "layoutrect.h"
+#include "tablelayout.h"
 #include "tablerig.h"
 
 namespace {
@@ -74,8 +73,7 @@ TEST(GetLocationRect, PlugInFirstThenProgramThenReportedOnce) {
 TEST(GetLocationRect, MessagesReachTheShellFromTheEventLoop) {
   TableRig rig("locGappy.dll");
   std::vector<QString> received;
-  QObject::connect(&rig.location, &TfrmLocation::messagePosted,
-                   [&](const QString& text) { received.push_back(text); });
+  QObject::connect(&rig.location, &TfrmLocation::messagePosted, [&](const QString& text) { received.push_back(text); });
   rig.location.Layout().GetLocationRect(779);
   EXPECT_TRUE(received.empty()) << "never from inside the drawing";
   QCoreApplication::processEvents();
@@ -128,8 +126,7 @@ TEST(TableLayout, TrickPipsAndGlyphs) {
 
 TEST(TableLayout, HandCardPipAndGlyphAreCentredAcross) {
   ScriptedLayout s;
-  s.program = {{690, "0,0,30,21"}, {693, "0,0,6,6"}, {697, "0,0,4,5"}, {522, "12,0,0,0"},
-               {523, "3,0,0,0"}};
+  s.program = {{690, "0,0,30,21"}, {693, "0,0,6,6"}, {697, "0,0,4,5"}, {522, "12,0,0,0"}, {523, "3,0,0,0"}};
   // Card 28: clubs (693), rank 2 (697). (21 - 6) / 2 = 7, (21 - 5) / 2 = 8.
   EXPECT_EQ(s.layout.GetHandSuitRect(100, 50, 28), (Rect{107, 62, 113, 68}));
   EXPECT_EQ(s.layout.GetHandRankRect(100, 50, 28), (Rect{108, 53, 113, 57}));
@@ -137,10 +134,10 @@ TEST(TableLayout, HandCardPipAndGlyphAreCentredAcross) {
 
 TEST(TableLayout, PilesAndCountOverlays) {
   ScriptedLayout s;
-  s.program = {{527, "100,200,0,0"}, {609, "0,0,10,18"}, {537, "2,12,0,0"}, {895, "5,5,11,11"},
-               {524, "10,20,0,0"}, {629, "0,20,10,38"}, {534, "1,1,0,0"}, {859, "6,6,12,12"},
-               {868, "7,7,13,13"}, {886, "8,8,14,14"}, {904, "9,9,15,15"}, {922, "1,1,2,2"},
-               {913, "0,0,0,0"}, {526, "50,60,0,0"}, {669, "0,60,10,78"}, {536, "3,4,0,0"}};
+  s.program = {{527, "100,200,0,0"}, {609, "0,0,10,18"},  {537, "2,12,0,0"},   {895, "5,5,11,11"},
+               {524, "10,20,0,0"},   {629, "0,20,10,38"}, {534, "1,1,0,0"},    {859, "6,6,12,12"},
+               {868, "7,7,13,13"},   {886, "8,8,14,14"},  {904, "9,9,15,15"},  {922, "1,1,2,2"},
+               {913, "0,0,0,0"},     {526, "50,60,0,0"},  {669, "0,60,10,78"}, {536, "3,4,0,0"}};
   EXPECT_EQ(s.layout.GetTrickPileRect(1), (Rect{200, 100, 218, 110}));
   EXPECT_EQ(s.layout.GetTrickPileSprite(1), (Rect{0, 0, 18, 10}));
   EXPECT_EQ(s.layout.GetTrickPileStepRect(1, 4), (Rect{5, 5, 11, 11}));
@@ -164,9 +161,8 @@ TEST(TableLayout, PilesAndCountOverlays) {
 
 TEST(TableLayout, AnimationMarkerAndScorePad) {
   ScriptedLayout s;
-  s.program = {{507, "10,20,0,0"}, {601, "0,0,8,8"},   {602, "0,8,8,16"}, {603, "0,16,9,25"},
-               {504, "1,2,0,0"},   {550, "3,4,0,0"},   {551, "5,6,0,0"},  {604, "0,0,3,3"},
-               {503, "7,8,0,0"},   {600, "0,0,5,10"}};
+  s.program = {{507, "10,20,0,0"}, {601, "0,0,8,8"}, {602, "0,8,8,16"}, {603, "0,16,9,25"}, {504, "1,2,0,0"},
+               {550, "3,4,0,0"},   {551, "5,6,0,0"}, {604, "0,0,3,3"},  {503, "7,8,0,0"},   {600, "0,0,5,10"}};
   EXPECT_EQ(s.layout.GetLocationAnimationRect(), (Rect{20, 10, 28, 18}));
   EXPECT_EQ(s.layout.GetLocationAnimationSprite(2), (Rect{16, 0, 25, 9}));
   EXPECT_EQ(s.layout.GetLocationAnimationSprite(7), (Rect{0, 0, 8, 8}));

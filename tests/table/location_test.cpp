@@ -46,8 +46,8 @@ struct MenuRig : TableRig {
 
 TEST(LocationFiles, ListsLocationPlugInsOfAnyCase) {
   const auto files = ListLocationFiles(FixtureFolder());
-  const std::vector<std::string> expected = {"LOCfoo.dll",      "locBare.dll",   "locFixture.dll",
-                                             "locGappy.dll",    "locNoSheet.dll", "locOld_Town.dll"};
+  const std::vector<std::string> expected = {"LOCfoo.dll",   "locBare.dll",    "locFixture.dll",
+                                             "locGappy.dll", "locNoSheet.dll", "locOld_Town.dll"};
   EXPECT_EQ(files, expected);
 }
 
@@ -144,9 +144,8 @@ TEST(LocationPlugin, SavedChoicesAreCheckedAgainstThePlugIn) {
     int16_t expected;
   };
   const Case cases[] = {
-      {"locGappy.dll", 160, 151}, {"locGappy.dll", 100, 151}, {"locGappy.dll", 152, 152},
-      {"locGappy.dll", 0, 151},   {"locGappy.dll", -1, -1},   {"locBare.dll", 152, 0},
-      {"locBare.dll", -1, 0},     {"locFixture.dll", 153, 153},
+      {"locGappy.dll", 160, 151}, {"locGappy.dll", 100, 151}, {"locGappy.dll", 152, 152}, {"locGappy.dll", 0, 151},
+      {"locGappy.dll", -1, -1},   {"locBare.dll", 152, 0},    {"locBare.dll", -1, 0},     {"locFixture.dll", 153, 153},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.plugIn) + " " + std::to_string(c.saved));
@@ -197,8 +196,7 @@ TEST(LocationPlugin, FailuresKeepTheLoadedLocation) {
     EXPECT_EQ(rig.location.Buffer().BackBuffer(), before);
     const auto messages = rig.location.TakePendingMessages();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].rfind(std::string("Error loading location plugin ") + bad +
-                                    ". (current directory is /", 0),
+    EXPECT_EQ(messages[0].rfind(std::string("Error loading location plugin ") + bad + ". (current directory is /", 0),
               0u)
         << messages[0];
   }
@@ -216,8 +214,7 @@ TEST(LocationPlugin, FirstLoadFailsWithoutAPlugIn) {
 TEST(LocationPlugin, OnlyTheFirstCompositionSetsTheWindowWidth) {
   TableRig rig("");
   std::vector<int> widths;
-  QObject::connect(&rig.location, &TfrmLocation::clientWidthWanted,
-                   [&](int width) { widths.push_back(width); });
+  QObject::connect(&rig.location, &TfrmLocation::clientWidthWanted, [&](int width) { widths.push_back(width); });
   ASSERT_FALSE(rig.location.LoadLocationPlugin("locFixture.dll"));
   ASSERT_FALSE(rig.location.SwitchLocationPlugin("locGappy.dll"));
   rig.location.ComposeTableBackground();

@@ -75,7 +75,8 @@ struct ScaledTable {
   QImage Shown() { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
   QPoint Press(QPointF at) {
     QPoint reached(-1000, -1000);
-    const auto c = QObject::connect(&widget, &TableWidget::mousePressed, [&](QPoint p, Qt::MouseButton) { reached = p; });
+    const auto c =
+        QObject::connect(&widget, &TableWidget::mousePressed, [&](QPoint p, Qt::MouseButton) { reached = p; });
     QMouseEvent press(QEvent::MouseButtonPress, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QCoreApplication::sendEvent(&widget, &press);
@@ -115,10 +116,9 @@ TEST(TableWidget, APressReachesTheTableAtThePointItShows) {
     QPoint table;
   };
   const Case cases[] = {
-      {1.0, {300, 419}, {300, 419}},      {2.0, {0, 0}, {0, 0}},
-      {2.0, {201.5, 839.5}, {100, 419}},  {2.0, {1235.9, 838}, {617, 419}},
-      {2.0, {600, 837.9}, {300, 418}},    {1.6, {160, 671.9}, {100, 419}},
-      {1.6, {159.9, 670.3}, {99, 418}},   {1.6, {987.9, 0}, {617, 0}},
+      {1.0, {300, 419}, {300, 419}},    {2.0, {0, 0}, {0, 0}},           {2.0, {201.5, 839.5}, {100, 419}},
+      {2.0, {1235.9, 838}, {617, 419}}, {2.0, {600, 837.9}, {300, 418}}, {1.6, {160, 671.9}, {100, 419}},
+      {1.6, {159.9, 670.3}, {99, 418}}, {1.6, {987.9, 0}, {617, 0}},
   };
   for (const Case& c : cases) {
     ScaledTable table(c.scale);

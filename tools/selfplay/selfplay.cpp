@@ -38,8 +38,8 @@ class TranscriptTable : public TableView {
  public:
   void ShowTrickCard(Seat seat, Card card) override {
     if (out == nullptr) return;
-    *out << "{\"ev\":\"play\",\"trick\":" << gTrickNumber + 1 << ",\"seat\":" << int(seat)
-         << ",\"card\":" << int(card) << "}\n";
+    *out << "{\"ev\":\"play\",\"trick\":" << gTrickNumber + 1 << ",\"seat\":" << int(seat) << ",\"card\":" << int(card)
+         << "}\n";
   }
   Rect GetHandSlotRect(int16_t slot) override { return SlotRect(slot); }
   Rect GetPassedCardRect(int16_t place) override { return PlaceRect(place); }
@@ -338,8 +338,8 @@ SelfPlayResult RunSelfPlay(const SelfPlayOptions& options, std::ostream* transcr
         WriteCards(*transcript, gPassSet, 3);
         *transcript << "}\n";
         for (const auto& pass : players.passes) {
-          *transcript << "{\"ev\":\"pass\",\"from\":" << int(pass.from) << ",\"to\":"
-                      << int(PassTo(pass.from, gPassDirection)) << ",\"cards\":";
+          *transcript << "{\"ev\":\"pass\",\"from\":" << int(pass.from)
+                      << ",\"to\":" << int(PassTo(pass.from, gPassDirection)) << ",\"cards\":";
           WriteCards(*transcript, pass.cards, 3);
           *transcript << "}\n";
         }
@@ -386,8 +386,8 @@ SelfPlayResult RunSelfPlay(const SelfPlayOptions& options, std::ostream* transcr
       if (++stepsThisHand > 100000) {
         result.stalled = true;
         char where[96];
-        std::snprintf(where, sizeof where, "state %d step %d trick %d seat %d", int(gGameState),
-                      int(gMain.PlayStep), int(gTrickNumber), int(gSeatToPlay));
+        std::snprintf(where, sizeof where, "state %d step %d trick %d seat %d", int(gGameState), int(gMain.PlayStep),
+                      int(gTrickNumber), int(gSeatToPlay));
         result.stallState = where;
         break;
       }

@@ -229,11 +229,10 @@ TEST_P(CharacterPluginTest, PhotoFrameOnlyOnGlimmets) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cast, CharacterPluginTest, ::testing::ValuesIn(kPlugins),
-                         [](const auto& info) {
-                           std::string name = info.param.file;
-                           name = name.substr(3, name.size() - 7);
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cast, CharacterPluginTest, ::testing::ValuesIn(kPlugins), [](const auto& info) {
+  std::string name = info.param.file;
+  name = name.substr(3, name.size() - 7);
+  return name;
+});
 
 }  // namespace

@@ -18,9 +18,7 @@ const Picture kLeft[] = {{5000, 217, 335}, {5100, 217, 671}, {5200, 217, 335}, {
 const Picture kAcross[] = {{5002, 168, 165}, {5102, 168, 331}, {5202, 168, 165}, {5212, 168, 165},
                            {5302, 203, 196}, {5312, 203, 196}, {5402, 33, 89}};
 
-QImage Load(int id) {
-  return QImage(QString("%1/%2.jpg").arg(REVIVA_TEST_FIXTURE_DIR).arg(id));
-}
+QImage Load(int id) { return QImage(QString("%1/%2.jpg").arg(REVIVA_TEST_FIXTURE_DIR).arg(id)); }
 
 TEST(PictureCharacterFixture, FolderNameMarksAPictureCharacter) {
   const QFileInfo folder(REVIVA_TEST_FIXTURE_DIR);

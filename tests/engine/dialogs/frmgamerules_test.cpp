@@ -132,7 +132,8 @@ TEST_P(RulesStoredTest, OkStoresTheControls) {
 INSTANTIATE_TEST_SUITE_P(
     Controls, RulesStoredTest,
     ::testing::Values(
-        Stored{0, 0, {false, false, false, false, false, false, false, false}, Rules(50, -50, {0, 0, 0, 0, 1, 0, 0, 1})},
+        Stored{
+            0, 0, {false, false, false, false, false, false, false, false}, Rules(50, -50, {0, 0, 0, 0, 1, 0, 0, 1})},
         Stored{1, 1, {true, true, true, true, true, true, true, true}, Rules(75, -25, {1, 1, 1, 1, 0, 1, 1, 0})},
         Stored{2, 3, {true, true, false, true, true, false, false, false}, Rules(100, 25, {1, 1, 0, 1, 0, 0, 0, 1})},
         Stored{3, 4, {false, true, false, true, false, true, false, true}, Rules(500, 50, {0, 1, 0, 1, 1, 1, 0, 0})},
@@ -153,9 +154,14 @@ TEST_F(RulesDialogTest, TextsListsAndTabOrder) {
   EXPECT_EQ(dialog_->gameTo->count(), 5);
   EXPECT_EQ(dialog_->handicap->count(), 5);
   EXPECT_FALSE(dialog_->gameTo->isEditable());
-  const QStringList captions{"Jack of Diamonds is -10 Points", "Queen of Spades is 13 Points",
-                             "Taking No Tricks is -5 Points", "Allow passing", "Rotate lead after each hand",
-                             "Player with two of Clubs leads", "Bleed on frst trick", "Queen does not break hearts"};
+  const QStringList captions{"Jack of Diamonds is -10 Points",
+                             "Queen of Spades is 13 Points",
+                             "Taking No Tricks is -5 Points",
+                             "Allow passing",
+                             "Rotate lead after each hand",
+                             "Player with two of Clubs leads",
+                             "Bleed on frst trick",
+                             "Queen does not break hearts"};
   const auto boxes = Boxes();
   for (size_t i = 0; i < boxes.size(); ++i) EXPECT_EQ(boxes[i]->text(), captions[int(i)]);
 

@@ -18,9 +18,8 @@ TEST(CodePage1252, Mappings) {
     std::u16string wide;
     std::string narrow;
   } cases[] = {
-      {u"\u20ac", "\x80"}, {u"\u2014", "\x97"}, {u"\u0178", "\x9f"},  {u"\u00e9", "\xe9"},
-      {u"\u0081", "\x81"}, {u"\u0100", "?"},    {u"\U0001F600", "?"}, {u"a\xd800z", "a?z"},
-      {u"\xdc00", "?"},    {u"", ""},
+      {u"\u20ac", "\x80"}, {u"\u2014", "\x97"},  {u"\u0178", "\x9f"},  {u"\u00e9", "\xe9"}, {u"\u0081", "\x81"},
+      {u"\u0100", "?"},    {u"\U0001F600", "?"}, {u"a\xd800z", "a?z"}, {u"\xdc00", "?"},    {u"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(Utf16ToWindows1252(c.wide), c.narrow);
 }

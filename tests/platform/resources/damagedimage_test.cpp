@@ -53,23 +53,17 @@ const DamageCase kDamages[] = {
      [](BuiltImage& i) { Poke32(i.bytes, 0x3C, static_cast<uint32_t>(i.bytes.size())); }},
     {"PE offset overflows", "no PE signature where the DOS header points",
      [](BuiltImage& i) { Poke32(i.bytes, 0x3C, 0xFFFFFFFE); }},
-    {"no PE signature", "no PE signature where the DOS header points",
-     [](BuiltImage& i) { i.bytes[kPe + 1] = 'X'; }},
+    {"no PE signature", "no PE signature where the DOS header points", [](BuiltImage& i) { i.bytes[kPe + 1] = 'X'; }},
     {"unknown optional header", "unknown optional header kind",
      [](BuiltImage& i) { Poke16(i.bytes, i.optionalHeader, 0x107); }},
     {"optional header past the end", "truncated optional header",
      [](BuiltImage& i) { Poke16(i.bytes, kPe + 20, 0xFFFF); }},
-    {"optional header without room for the directories",
-     "optional header too small for its data directories",
+    {"optional header without room for the directories", "optional header too small for its data directories",
      [](BuiltImage& i) { Poke16(i.bytes, kPe + 20, 100); }},
-    {"too many sections", "too many sections",
-     [](BuiltImage& i) { Poke16(i.bytes, kPe + 6, 0xFFFF); }},
-    {"section table past the end", "truncated section table",
-     [](BuiltImage& i) { Poke16(i.bytes, kPe + 6, 96); }},
+    {"too many sections", "too many sections", [](BuiltImage& i) { Poke16(i.bytes, kPe + 6, 0xFFFF); }},
+    {"section table past the end", "truncated section table", [](BuiltImage& i) { Poke16(i.bytes, kPe + 6, 96); }},
     {"section data past the end", "a section extends past the end of the file",
-     [](BuiltImage& i) {
-       Poke32(i.bytes, i.sectionHeader + 20, static_cast<uint32_t>(i.bytes.size() - 0x100));
-     }},
+     [](BuiltImage& i) { Poke32(i.bytes, i.sectionHeader + 20, static_cast<uint32_t>(i.bytes.size() - 0x100)); }},
     {"section raw size overflows", "a section extends past the end of the file",
      [](BuiltImage& i) { Poke32(i.bytes, i.sectionHeader + 16, 0xFFFFFFFF); }},
     {"section offset overflows", "a section extends past the end of the file",
@@ -77,9 +71,7 @@ const DamageCase kDamages[] = {
     {"resource RVA in no section", "the resource directory lies outside the file",
      [](BuiltImage& i) { Poke32(i.bytes, DataDirectory(i), 0x90000); }},
     {"resource RVA just past the section", "the resource directory lies outside the file",
-     [](BuiltImage& i) {
-       Poke32(i.bytes, DataDirectory(i), i.sectionRva + Peek32(i.bytes, i.sectionHeader + 8));
-     }},
+     [](BuiltImage& i) { Poke32(i.bytes, DataDirectory(i), i.sectionRva + Peek32(i.bytes, i.sectionHeader + 8)); }},
     {"resource RVA at 0 with a size", "the resource directory lies outside the file",
      [](BuiltImage& i) { Poke32(i.bytes, DataDirectory(i), 0); }},
     {"root directory points at itself", "reached twice",
@@ -90,22 +82,16 @@ const DamageCase kDamages[] = {
        Poke32(i.bytes, typeDir + 16 + 4, 0x80000000u | Relative(i, typeDir));
      }},
     {"two types share one directory", "reached twice",
-     [](BuiltImage& i) {
-       Poke32(i.bytes, RootEntry(i, 1) + 4, Peek32(i.bytes, RootEntry(i, 0) + 4));
-     }},
+     [](BuiltImage& i) { Poke32(i.bytes, RootEntry(i, 1) + 4, Peek32(i.bytes, RootEntry(i, 0) + 4)); }},
     {"language entry is a directory", "the resource tree is deeper than three levels",
-     [](BuiltImage& i) {
-       Poke32(i.bytes, i.directories[5] + 16 + 4, 0x80000000u | Relative(i, i.directories[5]));
-     }},
+     [](BuiltImage& i) { Poke32(i.bytes, i.directories[5] + 16 + 4, 0x80000000u | Relative(i, i.directories[5])); }},
     {"data entry at the type level", "a resource lacks its name or language level",
      [](BuiltImage& i) { Poke32(i.bytes, RootEntry(i, 1) + 4, Relative(i, i.dataEntries[0])); }},
     {"directory outside the section", "a resource directory lies outside the resource section",
      [](BuiltImage& i) { Poke32(i.bytes, RootEntry(i, 0) + 4, 0x80000000u | 0x7FFFFFF0u); }},
-    {"entry count runs past the section",
-     "a resource directory's entries run past the resource section",
+    {"entry count runs past the section", "a resource directory's entries run past the resource section",
      [](BuiltImage& i) { Poke16(i.bytes, Root(i) + 14, 0xFFFF); }},
-    {"named entry count runs past the section",
-     "a resource directory's entries run past the resource section",
+    {"named entry count runs past the section", "a resource directory's entries run past the resource section",
      [](BuiltImage& i) { Poke16(i.bytes, Root(i) + 12, 0xFFFF); }},
     {"resource id out of range", "a resource id is out of range",
      [](BuiltImage& i) { Poke32(i.bytes, RootEntry(i, 1), 0x00010002); }},
@@ -124,9 +110,7 @@ const DamageCase kDamages[] = {
     {"data size overflows", "a resource's data lies outside the file",
      [](BuiltImage& i) { Poke32(i.bytes, i.dataEntries[1] + 4, 0xFFFFFFFF); }},
     {"data size past the section", "a resource's data lies outside the file",
-     [](BuiltImage& i) {
-       Poke32(i.bytes, i.dataEntries[3] + 4, Peek32(i.bytes, i.sectionHeader + 8));
-     }},
+     [](BuiltImage& i) { Poke32(i.bytes, i.dataEntries[3] + 4, Peek32(i.bytes, i.sectionHeader + 8)); }},
 };
 
 class DamagedImage : public ::testing::TestWithParam<DamageCase> {};
@@ -142,8 +126,7 @@ TEST_P(DamagedImage, FailsToOpenWithAReason) {
 
 INSTANTIATE_TEST_SUITE_P(Table, DamagedImage, ::testing::ValuesIn(kDamages), [](const auto& info) {
   std::string name;
-  for (const char* c = info.param.name; *c; ++c)
-    name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+  for (const char* c = info.param.name; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
   return name;
 });
 
@@ -175,8 +158,7 @@ TEST(DamagedImage, EveryTruncationFails) {
     ASSERT_GT(bytes.size(), 1000u);
     for (size_t n = 0; n < bytes.size(); ++n) {
       std::string error;
-      const auto module = ResourceModule::FromMemory(
-          std::vector<uint8_t>(bytes.begin(), bytes.begin() + n), &error);
+      const auto module = ResourceModule::FromMemory(std::vector<uint8_t>(bytes.begin(), bytes.begin() + n), &error);
       EXPECT_EQ(module, nullptr) << "cut at " << n;
       EXPECT_FALSE(error.empty()) << "cut at " << n;
     }
@@ -226,9 +208,7 @@ TEST(DamagedImage, GarbageIsSafe) {
     std::vector<uint8_t> bytes(random() % 4096);
     for (auto& b : bytes) b = static_cast<uint8_t>(random());
     // Half of them keep a real header so that the garbage reaches the deeper checks.
-    if (round % 2)
-      std::copy(sample.begin(), sample.begin() + std::min(bytes.size(), size_t{0x200}),
-                bytes.begin());
+    if (round % 2) std::copy(sample.begin(), sample.begin() + std::min(bytes.size(), size_t{0x200}), bytes.begin());
     std::string error;
     const auto module = ResourceModule::FromMemory(std::move(bytes), &error);
     if (module) {

@@ -113,8 +113,7 @@ std::vector<uint8_t> PackRows(int width, int height, bool topDown, int bitCount,
   return out;
 }
 
-std::vector<uint8_t> EncodeRle(int width, int height, bool fourBit,
-                               const std::function<uint8_t(int x, int y)>& index) {
+std::vector<uint8_t> EncodeRle(int width, int height, bool fourBit, const std::function<uint8_t(int x, int y)>& index) {
   std::vector<uint8_t> out;
   for (int y = height - 1; y >= 0; --y) {
     int x = 0;
@@ -130,9 +129,7 @@ std::vector<uint8_t> EncodeRle(int width, int height, bool fourBit,
       }
       // Absolute run up to the next repeat (at least three pixels).
       int n = 1;
-      while (x + n < width && n < 255 &&
-             (x + n + 1 >= width || index(x + n, y) != index(x + n + 1, y)))
-        ++n;
+      while (x + n < width && n < 255 && (x + n + 1 >= width || index(x + n, y) != index(x + n + 1, y))) ++n;
       if (n < 3) n = 3;
       out.push_back(0);
       out.push_back(static_cast<uint8_t>(n));

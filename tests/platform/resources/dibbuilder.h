@@ -27,7 +27,6 @@ std::vector<uint8_t> PackRows(int width, int height, bool topDown, int bitCount,
                               const std::function<uint32_t(int x, int y)>& value);
 // RLE8 or RLE4 of index rows (y = 0 the top row): runs for repeats, absolute runs otherwise, an
 // end of line after each row and the end-of-bitmap mark.
-std::vector<uint8_t> EncodeRle(int width, int height, bool fourBit,
-                               const std::function<uint8_t(int x, int y)>& index);
+std::vector<uint8_t> EncodeRle(int width, int height, bool fourBit, const std::function<uint8_t(int x, int y)>& index);
 
 }  // namespace reviva::res::testing

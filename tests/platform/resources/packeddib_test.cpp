@@ -20,8 +20,7 @@ std::vector<uint32_t> Grey(int n) {
   return p;
 }
 
-DibLayout Layout(int32_t w, int32_t h, uint16_t bpp, std::vector<uint8_t> bits,
-             uint32_t compression = 0) {
+DibLayout Layout(int32_t w, int32_t h, uint16_t bpp, std::vector<uint8_t> bits, uint32_t compression = 0) {
   DibLayout s;
   s.width = w;
   s.height = h;
@@ -54,17 +53,14 @@ TEST_P(IndexedDib, DecodesIndicesAndColours) {
   EXPECT_EQ(dib->indices, c.indices);
   ASSERT_EQ(dib->palette.size(), size_t{1} << c.layout.bitCount);
   ASSERT_EQ(dib->pixels.size(), c.indices.size());
-  for (size_t i = 0; i < c.indices.size(); ++i)
-    EXPECT_EQ(dib->pixels[i], dib->palette[c.indices[i]]);
+  for (size_t i = 0; i < c.indices.size(); ++i) EXPECT_EQ(dib->pixels[i], dib->palette[c.indices[i]]);
 }
 
 const IndexedCase kIndexed[] = {
     // Bottom-up: the first stored row is the bottom one; rows pad to four bytes.
-    {"one_bit",
-     Layout(10, 2, 1, {0b10110000, 0b01000000, 0, 0, 0xFF, 0xC0, 0, 0}),
-     10,
-     2,
-     {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 1}},
+    {"one_bit", Layout(10, 2, 1, {0b10110000, 0b01000000, 0, 0, 0xFF, 0xC0, 0, 0}), 10, 2, {1, 1, 1, 1, 1, 1, 1,
+                                                                                            1, 1, 1, 1, 0, 1, 1,
+                                                                                            0, 0, 0, 0, 0, 1}},
     {"four_bit", Layout(3, 1, 4, {0x12, 0x30, 0, 0}), 3, 1, {1, 2, 3}},
     {"eight_bit_top_down", Layout(2, -2, 8, {5, 6, 0, 0, 7, 8, 0, 0}), 2, 2, {5, 6, 7, 8}},
     {"eight_bit_bottom_up", Layout(2, 2, 8, {5, 6, 0, 0, 7, 8, 0, 0}), 2, 2, {7, 8, 5, 6}},
@@ -74,18 +70,10 @@ const IndexedCase kIndexed[] = {
      4,
      3,
      {7, 7, 7, 7, 1, 2, 3, 0, 5, 5, 5, 0}},
-    {"rle8_delta_up",
-     Layout(3, 3, 8, {0, 2, 1, 1, 2, 4, 0, 1}, kBiRle8),
-     3,
-     3,
-     {0, 0, 0, 0, 4, 4, 0, 0, 0}},
+    {"rle8_delta_up", Layout(3, 3, 8, {0, 2, 1, 1, 2, 4, 0, 1}, kBiRle8), 3, 3, {0, 0, 0, 0, 4, 4, 0, 0, 0}},
     {"rle8_without_end_mark", Layout(2, 1, 8, {2, 3}, kBiRle8), 2, 1, {3, 3}},
     {"rle4_run_alternates", Layout(5, 1, 4, {5, 0x12, 0, 1}, kBiRle4), 5, 1, {1, 2, 1, 2, 1}},
-    {"rle4_absolute_odd",
-     Layout(5, 1, 4, {0, 5, 0x12, 0x34, 0x50, 0, 0, 1}, kBiRle4),
-     5,
-     1,
-     {1, 2, 3, 4, 5}},
+    {"rle4_absolute_odd", Layout(5, 1, 4, {0, 5, 0x12, 0x34, 0x50, 0, 0, 1}, kBiRle4), 5, 1, {1, 2, 3, 4, 5}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, IndexedDib, ::testing::ValuesIn(kIndexed),
@@ -137,26 +125,20 @@ DibLayout WithMasks(DibLayout s, std::vector<uint32_t> masks, uint32_t headerSiz
 }
 
 const DirectCase kDirect[] = {
-    {"rgb24_bottom_up",
-     Layout(1, 2, 24, {1, 2, 3, 0, 0x10, 0x20, 0x30, 0}),
-     {0xFF302010, 0xFF030201}},
-    {"rgb24_top_down",
-     Layout(1, -2, 24, {1, 2, 3, 0, 0x10, 0x20, 0x30, 0}),
-     {0xFF030201, 0xFF302010}},
+    {"rgb24_bottom_up", Layout(1, 2, 24, {1, 2, 3, 0, 0x10, 0x20, 0x30, 0}), {0xFF302010, 0xFF030201}},
+    {"rgb24_top_down", Layout(1, -2, 24, {1, 2, 3, 0, 0x10, 0x20, 0x30, 0}), {0xFF030201, 0xFF302010}},
     {"rgb32_alpha_ignored", Layout(1, 1, 32, {0x11, 0x22, 0x33, 0x44}), {0xFF332211}},
     {"rgb16_is_555",
      Layout(3, 1, 16, {0x00, 0x7C, 0xE0, 0x03, 0x1F, 0x00, 0, 0}),
      {0xFFFF0000, 0xFF00FF00, 0xFF0000FF}},
     {"bitfields16_565",
-     WithMasks(Layout(3, 1, 16, {0x00, 0xF8, 0xE0, 0x07, 0x10, 0x00, 0, 0}, kBiBitfields),
-               {0xF800, 0x07E0, 0x001F}),
+     WithMasks(Layout(3, 1, 16, {0x00, 0xF8, 0xE0, 0x07, 0x10, 0x00, 0, 0}, kBiBitfields), {0xF800, 0x07E0, 0x001F}),
      {0xFFFF0000, 0xFF00FF00, 0xFF000084}},
     {"bitfields32_swapped",
      WithMasks(Layout(1, 1, 32, {0x11, 0x22, 0x33, 0}, kBiBitfields), {0x0000FF, 0x00FF00, 0xFF0000}),
      {0xFF112233}},
     {"bitfields32_v5_header",
-     WithMasks(Layout(1, 1, 32, {0x11, 0x22, 0x33, 0}, kBiBitfields), {0x0000FF, 0x00FF00, 0xFF0000},
-               124),
+     WithMasks(Layout(1, 1, 32, {0x11, 0x22, 0x33, 0}, kBiBitfields), {0x0000FF, 0x00FF00, 0xFF0000}, 124),
      {0xFF112233}},
 };
 
@@ -210,8 +192,7 @@ const BadCase kBad[] = {
     {"rle8_of_4_bits", Packed(Layout(1, 1, 4, {0, 1}, kBiRle8))},
     {"rle4_of_8_bits", Packed(Layout(1, 1, 8, {0, 1}, kBiRle4))},
     {"rle_top_down", Packed(Layout(1, -1, 8, {0, 1}, kBiRle8))},
-    {"bitfields_of_24_bits",
-     Packed(WithMasks(Layout(1, 1, 24, {0, 0, 0, 0}, kBiBitfields), {1, 2, 4}))},
+    {"bitfields_of_24_bits", Packed(WithMasks(Layout(1, 1, 24, {0, 0, 0, 0}, kBiBitfields), {1, 2, 4}))},
     {"bitfields_masks_cut", Cut(Packed(WithMasks(Layout(1, 1, 32, {}, kBiBitfields), {1, 2, 4})), 2)},
     {"palette_missing", Packed(NoPalette(Layout(1, 1, 8, {0, 0, 0, 0})))},
     {"colours_used_huge", Packed(WithColorsUsed(Layout(1, 1, 8, {0, 0, 0, 0}), 0xFFFFFFFF))},

@@ -17,8 +17,7 @@ std::map<int, std::string> Entries(const std::string& table) {
     const size_t end = std::min(table.find('~', at), table.size());
     const std::string piece = table.substr(at, end - at);
     const size_t caret = piece.find('^');
-    if (caret != std::string::npos)
-      out[std::stoi(piece.substr(0, caret))] = piece.substr(caret + 1);
+    if (caret != std::string::npos) out[std::stoi(piece.substr(0, caret))] = piece.substr(caret + 1);
     at = end + 1;
   }
   return out;
@@ -79,8 +78,7 @@ TEST(ProgramResources, EveryReasonSitsInTheTableOfItsRange) {
   }
   std::set<int> expected;
   for (int k = 1; k <= 84; ++k) {
-    if (k != 46 && k != 50 && k != 54 && k != 57 && k != 60 && k != 66 && k != 70)
-      expected.insert(k);
+    if (k != 46 && k != 50 && k != 54 && k != 57 && k != 60 && k != 66 && k != 70) expected.insert(k);
   }
   EXPECT_EQ(keys, expected);
   EXPECT_EQ(Table(200).size(), 9u);

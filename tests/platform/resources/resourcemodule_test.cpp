@@ -16,8 +16,7 @@ using testing::FixturePictures;
 
 const ResourceModule& Fixture() {
   static std::string error;
-  static const std::unique_ptr<ResourceModule> module =
-      ResourceModule::Open(REVIVA_FIXTURE_DLL, &error);
+  static const std::unique_ptr<ResourceModule> module = ResourceModule::Open(REVIVA_FIXTURE_DLL, &error);
   if (!module) {
     ADD_FAILURE() << "fixture module: " << error;
     static const auto empty = ResourceModule::Empty();
@@ -108,10 +107,8 @@ TEST(FixtureModule, WaveAndRcData) {
 }
 
 TEST(FixtureModule, IdsAndContains) {
-  EXPECT_EQ(Fixture().Ids(kTypeBitmap),
-            (std::vector<uint32_t>{101, 102, 103, 104, 105, 106, 107, 108, 109}));
-  EXPECT_EQ(Fixture().Ids(kTypeRcData),
-            (std::vector<uint32_t>{5, 6}));  // the named one is left out
+  EXPECT_EQ(Fixture().Ids(kTypeBitmap), (std::vector<uint32_t>{101, 102, 103, 104, 105, 106, 107, 108, 109}));
+  EXPECT_EQ(Fixture().Ids(kTypeRcData), (std::vector<uint32_t>{5, 6}));  // the named one is left out
   EXPECT_EQ(Fixture().Ids(kTypeWave), (std::vector<uint32_t>{1}));
   EXPECT_TRUE(Fixture().Contains(kTypeBitmap, 105));
   EXPECT_FALSE(Fixture().Contains(kTypeBitmap, 110));

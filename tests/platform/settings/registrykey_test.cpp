@@ -62,8 +62,8 @@ TEST_F(RegistryKeyTest, OpenWithoutCreateFindsOnlyExistingKeys) {
 
 TEST_F(RegistryKeyTest, EveryTypeSurvivesARoundTrip) {
   const std::vector<int32_t> integers = {0, 1, -1, 100, INT32_MIN, INT32_MAX};
-  const std::vector<std::string> strings = {"",           "plaTov.dll",   "50,50,300", "a, b ,c",
-                                            "line\nnext", "key=value",    "[General]", "  spaced  ",
+  const std::vector<std::string> strings = {"",           "plaTov.dll",    "50,50,300", "a, b ,c",
+                                            "line\nnext", "key=value",     "[General]", "  spaced  ",
                                             "\"quoted\"", "@ByteArray(x)", "i:5",       "back\\slash;semi#hash",
                                             AllBytes()};
   std::vector<std::vector<uint8_t>> bytes = {{}, {0}, {0x52, 0x45, 0x43, 0x54}};
@@ -174,18 +174,16 @@ TEST_P(DamagedFileTest, SpoiledValuesReadAsDefaultsAndTheNextWriteHeals) {
 
 INSTANTIATE_TEST_SUITE_P(
     Damaged, DamagedFileTest,
-    ::testing::Values(
-        DamagedCase{"binary", std::string("\x00\xff\xfe\x01[\x80\n\x00=\x00", 11)},
-        DamagedCase{"truncated", "[General]\n150=i:"},
-        DamagedCase{"brokenSection", "[Gen\n150=i:5\n400=s:plaRix.dll\n"},
-        DamagedCase{"untagged", "[General]\n150=5\n400=plaRix.dll\n504=AQ==\n"},
-        DamagedCase{"unknownTag", "[General]\n150=x:5\n400=q:plaRix.dll\n"},
-        DamagedCase{"notANumber", "[General]\n150=i:abc\n"},
-        DamagedCase{"outOfRange", "[General]\n150=i:4294967296\n"},
-        DamagedCase{"badBase64", "[General]\n504=b:!!not base64!!\n"},
-        DamagedCase{"qtVariant", "[General]\n150=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x6garbage)\n"},
-        DamagedCase{"unterminatedQuote", "[General]\n150=\"i:5\n400=s:x\n"},
-        DamagedCase{"empty", ""}),
+    ::testing::Values(DamagedCase{"binary", std::string("\x00\xff\xfe\x01[\x80\n\x00=\x00", 11)},
+                      DamagedCase{"truncated", "[General]\n150=i:"},
+                      DamagedCase{"brokenSection", "[Gen\n150=i:5\n400=s:plaRix.dll\n"},
+                      DamagedCase{"untagged", "[General]\n150=5\n400=plaRix.dll\n504=AQ==\n"},
+                      DamagedCase{"unknownTag", "[General]\n150=x:5\n400=q:plaRix.dll\n"},
+                      DamagedCase{"notANumber", "[General]\n150=i:abc\n"},
+                      DamagedCase{"outOfRange", "[General]\n150=i:4294967296\n"},
+                      DamagedCase{"badBase64", "[General]\n504=b:!!not base64!!\n"},
+                      DamagedCase{"qtVariant", "[General]\n150=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x6garbage)\n"},
+                      DamagedCase{"unterminatedQuote", "[General]\n150=\"i:5\n400=s:x\n"}, DamagedCase{"empty", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RegistryKeyTest, GoodLinesOfAPartlyDamagedFileStillRead) {

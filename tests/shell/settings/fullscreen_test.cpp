@@ -16,7 +16,8 @@ struct Question {
 };
 
 void PrintTo(const Question& q, std::ostream* os) {
-  *os << q.desktop.width << "x" << q.desktop.height << (q.stored ? " stored" : " unset") << (q.asked ? " asked" : " not asked");
+  *os << q.desktop.width << "x" << q.desktop.height << (q.stored ? " stored" : " unset")
+      << (q.asked ? " asked" : " not asked");
 }
 
 class FullScreenQuestionTest : public PreferencesTest, public ::testing::WithParamInterface<Question> {};
@@ -40,12 +41,11 @@ TEST_P(FullScreenQuestionTest, AskedByDesktopSizeAndStoredChoice) {
   EXPECT_EQ(gFullScreen, question.asked ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Desktops, FullScreenQuestionTest,
-    ::testing::Values(Question{{1024, 768}, false, true}, Question{{1024, 768}, true, false},
-                      Question{{800, 600}, false, false}, Question{{800, 600}, true, false},
-                      Question{{800, 768}, false, true}, Question{{1280, 600}, false, true},
-                      Question{{640, 480}, false, true}, Question{{1920, 1080}, true, false}));
+INSTANTIATE_TEST_SUITE_P(Desktops, FullScreenQuestionTest,
+                         ::testing::Values(Question{{1024, 768}, false, true}, Question{{1024, 768}, true, false},
+                                           Question{{800, 600}, false, false}, Question{{800, 600}, true, false},
+                                           Question{{800, 768}, false, true}, Question{{1280, 600}, false, true},
+                                           Question{{640, 480}, false, true}, Question{{1920, 1080}, true, false}));
 
 TEST_F(PreferencesTest, AnsweringNoIsStoredSoTheQuestionIsNotAskedAgain) {
   LoadPreferences(host_);

@@ -202,17 +202,17 @@ TEST_F(PreferencesTest, EveryValueSurvivesSaveAndLoad) {
 
   // The files hold the values under their decimal names, and the own pictures' values too.
   const auto gameNames = GameKey()->ValueNames();
-  for (const char* name : {"150", "109", "102", "3001", "3002", "3003", "3004", "3005", "3006", "3007", "3008",
-                           "11007", "11008", "11009", "11010", "11011", "16101", "112", "114", "113", "130", "131",
-                           "132", "400", "401", "402", "399", "403"}) {
+  for (const char* name : {"150",  "109",   "102",   "3001",  "3002",  "3003",  "3004",  "3005", "3006", "3007",
+                           "3008", "11007", "11008", "11009", "11010", "11011", "16101", "112",  "114",  "113",
+                           "130",  "131",   "132",   "400",   "401",   "402",   "399",   "403"}) {
     EXPECT_TRUE(Contains(gameNames, name)) << name;
   }
   EXPECT_EQ(gameNames.size(), 28u);
   const auto sharedNames = SharedKey()->ValueNames();
-  for (const char* name : {"123", "110", "134", "127", "104", "133", "504", "115", "116", "117", "118", "108",
-                           "119", "121", "122", "20010", "20012", "20011", "20014", "501", "11004", "20008",
-                           "20002", "20006", "20003", "20005", "20004", "21000", "20015", "20009", "20017",
-                           "22000"}) {
+  for (const char* name :
+       {"123",   "110",   "134",   "127",   "104",   "133",   "504",   "115",   "116",   "117",   "118",
+        "108",   "119",   "121",   "122",   "20010", "20012", "20011", "20014", "501",   "11004", "20008",
+        "20002", "20006", "20003", "20005", "20004", "21000", "20015", "20009", "20017", "22000"}) {
     EXPECT_TRUE(Contains(sharedNames, name)) << name;
   }
   EXPECT_EQ(sharedNames.size(), 32u);
@@ -273,9 +273,9 @@ TEST_F(PreferencesTest, ScorePadPlaceThatCannotBeUsedFallsBack) {
 }
 
 struct BubbleGate {
-  int chatShown;      // "20012", -1 missing
-  int bubbles;        // "20011", -1 missing
-  uint8_t expected;   // gShowBubbles
+  int chatShown;     // "20012", -1 missing
+  int bubbles;       // "20011", -1 missing
+  uint8_t expected;  // gShowBubbles
 };
 
 void PrintTo(const BubbleGate& g, std::ostream* os) {

@@ -23,7 +23,9 @@ void PreferencesTest::TearDown() {
   reviva::SetSettingsRoot("");
 }
 
-std::unique_ptr<reviva::RegistryKey> PreferencesTest::GameKey() { return reviva::RegistryKey::Open(kGameKeyPath, true); }
+std::unique_ptr<reviva::RegistryKey> PreferencesTest::GameKey() {
+  return reviva::RegistryKey::Open(kGameKeyPath, true);
+}
 
 std::unique_ptr<reviva::RegistryKey> PreferencesTest::SharedKey() {
   return reviva::RegistryKey::Open(kSharedKeyPath, true);

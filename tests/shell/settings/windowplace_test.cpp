@@ -55,9 +55,8 @@ INSTANTIATE_TEST_SUITE_P(Places, TitleBarTest,
                          ::testing::Values(Place{100, 100, true}, Place{0, 0, true}, Place{738, 0, true},
                                            Place{739, 1000, true},  // on the taller second screen
                                            Place{800, 1500, true}, Place{1000, 1500, false}, Place{-1, 100, false},
-                                           Place{100, -526, true}, Place{100, -527, false},
-                                           Place{100, 2204, true}, Place{100, 2205, false},
-                                           Place{3000, 3000, false}, Place{760, 100, false}));
+                                           Place{100, -526, true}, Place{100, -527, false}, Place{100, 2204, true},
+                                           Place{100, 2205, false}, Place{3000, 3000, false}, Place{760, 100, false}));
 
 TEST(MainWindowPlaceTest, StoredPlaceIsUsedWhileItsTitleBarIsOnAScreen) {
   const std::vector<ScreenRect> screen{{0, 0, 1024, 768}};

@@ -24,9 +24,9 @@ reviva::StringLookup Table(std::map<uint32_t, std::string> strings) {
 }
 
 TEST(Phrases, KeysChooseTheirTable) {
-  const std::pair<int32_t, int32_t> cases[] = {
-      {1, 300},  {20, 300}, {21, 301}, {40, 301}, {41, 302},  {60, 302}, {61, 303},
-      {79, 303}, {80, 304}, {100, 304}, {0, 300}, {101, 300}, {-3, 300}};
+  const std::pair<int32_t, int32_t> cases[] = {{1, 300},  {20, 300},  {21, 301}, {40, 301}, {41, 302},
+                                               {60, 302}, {61, 303},  {79, 303}, {80, 304}, {100, 304},
+                                               {0, 300},  {101, 300}, {-3, 300}};
   for (const auto& [key, table] : cases) EXPECT_EQ(IndexedPhraseTableId(300, key), table) << key;
 }
 
@@ -36,9 +36,8 @@ TEST(Phrases, BoundaryKeysReadFromTheRightTable) {
   ASSERT_NE(module, nullptr);
   const auto strings = reviva::ModuleStrings(*module);
   const std::pair<int32_t, const char*> cases[] = {
-      {1, "one"},          {20, "twenty"},      {21, "twenty-one"}, {40, "forty"},
-      {41, "forty-one"},   {60, "sixty"},       {61, "sixty-one"},  {79, "seventy-nine"},
-      {80, "eighty"},      {100, "hundred"}};
+      {1, "one"},    {20, "twenty"},    {21, "twenty-one"},   {40, "forty"},  {41, "forty-one"},
+      {60, "sixty"}, {61, "sixty-one"}, {79, "seventy-nine"}, {80, "eighty"}, {100, "hundred"}};
   for (const auto& [key, text] : cases) {
     std::string out = "unchanged";
     GetIndexedPhrase(out, 300, key, strings);

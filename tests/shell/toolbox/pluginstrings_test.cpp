@@ -34,9 +34,8 @@ TEST_F(PluginStrings, ALongStringKeeps254Characters) {
 }
 
 TEST_F(PluginStrings, GenderWordsAreComparedWithoutCase) {
-  const std::pair<int32_t, int> cases[] = {
-      {50510, kGenderFemale}, {50511, kGenderMale}, {50512, kGenderPrivate},
-      {50513, kGenderOther},  {50514, kGenderOther}, {1, kGenderOther}};
+  const std::pair<int32_t, int> cases[] = {{50510, kGenderFemale}, {50511, kGenderMale},  {50512, kGenderPrivate},
+                                           {50513, kGenderOther},  {50514, kGenderOther}, {1, kGenderOther}};
   for (const auto& [id, gender] : cases) EXPECT_EQ(GetPluginGender(module_.get(), id), gender) << id;
   EXPECT_EQ(GetPluginGender(nullptr, 50510), kGenderOther);
 }

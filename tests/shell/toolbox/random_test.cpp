@@ -31,12 +31,11 @@ struct ChanceCase {
 };
 
 TEST_F(ScriptedRandom, ChanceComparesTheDrawModulo100PlusOne) {
-  const ChanceCase cases[] = {
-      {0, 0, false},    {0, 99, false},         {-5, 0, false},   {-32768, 0, false},
-      {1, 0, true},     {1, 1, false},          {1, 100, true},   {50, 49, true},
-      {50, 50, false},  {50, 149, true},        {50, 150, false}, {99, 98, true},
-      {99, 99, false},  {100, 99, true},        {100, 2147483646, true}, {150, 99, true},
-      {32767, 12345, true}};
+  const ChanceCase cases[] = {{0, 0, false},       {0, 99, false},  {-5, 0, false},          {-32768, 0, false},
+                              {1, 0, true},        {1, 1, false},   {1, 100, true},          {50, 49, true},
+                              {50, 50, false},     {50, 149, true}, {50, 150, false},        {99, 98, true},
+                              {99, 99, false},     {100, 99, true}, {100, 2147483646, true}, {150, 99, true},
+                              {32767, 12345, true}};
   for (const auto& c : cases) {
     Script({c.draw});
     EXPECT_EQ(Chance(c.percent), c.expected) << c.percent << " with draw " << c.draw;

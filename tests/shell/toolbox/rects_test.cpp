@@ -23,16 +23,16 @@ TEST(Rects, MakeRectStoresLeftTopRightBottom) {
 
 TEST(Rects, InRectCountsAllFourEdges) {
   const Rect r{10, 20, 30, 40};
-  const std::tuple<int, int, bool> cases[] = {
-      {10, 20, true}, {30, 40, true}, {10, 40, true}, {30, 20, true}, {20, 30, true},
-      {9, 30, false}, {31, 30, false}, {20, 19, false}, {20, 41, false}};
+  const std::tuple<int, int, bool> cases[] = {{10, 20, true},  {30, 40, true},  {10, 40, true},
+                                              {30, 20, true},  {20, 30, true},  {9, 30, false},
+                                              {31, 30, false}, {20, 19, false}, {20, 41, false}};
   for (const auto& [x, y, inside] : cases) EXPECT_EQ(InRect(x, y, r), inside) << x << "," << y;
 }
 
 TEST(Rects, RoundHalfDownGoesUpOnlyAboveOneHalf) {
-  const std::pair<float, int32_t> cases[] = {
-      {2.5f, 2},   {3.5f, 3},   {2.51f, 3},  {2.6f, 3},  {2.4f, 2},  {0.0f, 0},   {7.0f, 7},
-      {-1.2f, -2}, {-1.7f, -2}, {-0.5f, -1}, {-2.5f, -3}, {-3.0f, -3}, {0.75f, 1}};
+  const std::pair<float, int32_t> cases[] = {{2.5f, 2},   {3.5f, 3},   {2.51f, 3},  {2.6f, 3},   {2.4f, 2},
+                                             {0.0f, 0},   {7.0f, 7},   {-1.2f, -2}, {-1.7f, -2}, {-0.5f, -1},
+                                             {-2.5f, -3}, {-3.0f, -3}, {0.75f, 1}};
   for (const auto& [value, expected] : cases) EXPECT_EQ(RoundHalfDown(value), expected) << value;
 }
 

@@ -15,8 +15,7 @@ class ScriptedClock : public ::testing::Test {
 };
 
 TEST_F(ScriptedClock, TicksAreSixtiethsOfASecond) {
-  const std::pair<uint64_t, uint32_t> cases[] = {
-      {0, 0}, {16, 0}, {17, 1}, {1000, 60}, {1001, 60}, {60000, 3600}};
+  const std::pair<uint64_t, uint32_t> cases[] = {{0, 0}, {16, 0}, {17, 1}, {1000, 60}, {1001, 60}, {60000, 3600}};
   for (const auto& [ms, ticks] : cases) {
     At(ms);
     EXPECT_EQ(TickCount(), ticks) << ms << " ms";

@@ -9,9 +9,7 @@
 namespace {
 
 reviva::StringLookup VersionString(std::optional<std::string> text) {
-  return [text](uint32_t id) -> std::optional<std::string> {
-    return id == kVersionStringId ? text : std::nullopt;
-  };
+  return [text](uint32_t id) -> std::optional<std::string> { return id == kVersionStringId ? text : std::nullopt; };
 }
 
 struct VersionCase {

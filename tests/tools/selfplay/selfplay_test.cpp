@@ -16,19 +16,17 @@ namespace {
 TEST(SelfPlayArgsTest, ReadsEveryOption) {
   SelfPlayOptions options;
   std::string error;
-  ASSERT_TRUE(ParseSelfPlayArgs({"--games", "12", "--seed", "99", "--skills", "4,2,3,1", "--styles", "2,1,3,2",
-                                 "--rules",
-                                 "gameto=50,handicap=-25,jack=0,queenbonus=0,notricks=1,passing=0,twoclubsleads=0,"
-                                 "mustleadtwoclubs=1,bleed=1,queenisheart=0",
-                                 "--transcript", "out.jsonl"},
-                                &options, &error))
+  ASSERT_TRUE(
+      ParseSelfPlayArgs({"--games", "12", "--seed", "99", "--skills", "4,2,3,1", "--styles", "2,1,3,2", "--rules",
+                         "gameto=50,handicap=-25,jack=0,queenbonus=0,notricks=1,passing=0,twoclubsleads=0,"
+                         "mustleadtwoclubs=1,bleed=1,queenisheart=0",
+                         "--transcript", "out.jsonl"},
+                        &options, &error))
       << error;
   EXPECT_EQ(options.games, 12);
   EXPECT_EQ(options.seed, 99u);
-  EXPECT_EQ(std::vector<int>(options.opponents.skill + 1, options.opponents.skill + 5),
-            (std::vector<int>{4, 2, 3, 1}));
-  EXPECT_EQ(std::vector<int>(options.opponents.style + 1, options.opponents.style + 5),
-            (std::vector<int>{2, 1, 3, 2}));
+  EXPECT_EQ(std::vector<int>(options.opponents.skill + 1, options.opponents.skill + 5), (std::vector<int>{4, 2, 3, 1}));
+  EXPECT_EQ(std::vector<int>(options.opponents.style + 1, options.opponents.style + 5), (std::vector<int>{2, 1, 3, 2}));
   const RulesRecord& r = options.rules;
   EXPECT_EQ(r.gameTo, 50);
   EXPECT_EQ(r.handicap, -25);
@@ -50,9 +48,9 @@ TEST(SelfPlayArgsTest, DefaultsAreTheRegistryDefaults) {
 
 TEST(SelfPlayArgsTest, RefusesWhatItDoesNotKnow) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--games"},           {"--games", "x"},          {"--games", "-1"},         {"--seed", "1e3"},
-      {"--skills", "4,2,3"}, {"--skills", "4,2,3,5"},   {"--styles", "0,1,2,3"},   {"--rules", "jack=2"},
-      {"--rules", "moon=1"}, {"--rules", "gameto"},     {"--rules", "gameto=abc"}, {"--frobnicate", "1"},
+      {"--games"},           {"--games", "x"},        {"--games", "-1"},         {"--seed", "1e3"},
+      {"--skills", "4,2,3"}, {"--skills", "4,2,3,5"}, {"--styles", "0,1,2,3"},   {"--rules", "jack=2"},
+      {"--rules", "moon=1"}, {"--rules", "gameto"},   {"--rules", "gameto=abc"}, {"--frobnicate", "1"},
   };
   for (const auto& args : bad) {
     SelfPlayOptions options;
@@ -154,8 +152,10 @@ TEST_P(SelfPlayTranscriptTest, EveryHandIsDealtPassedPlayedAndScored) {
       // Seat 1 gives the others 26 each; a computer shooter takes -26.
       const int jack = r.jackPenalty ? -10 : 0;
       const int expected = moon == 0 ? trickPoints : moon == 1 ? 78 + jack : -26 + jack;
-      if (r.noTricksPenalty) EXPECT_LE(sum, expected);  // and -5 for each seat without a trick
-      else EXPECT_EQ(sum, expected);
+      if (r.noTricksPenalty)
+        EXPECT_LE(sum, expected);  // and -5 for each seat without a trick
+      else
+        EXPECT_EQ(sum, expected);
       plays = 0;
     } else if (ev == "\"game\"") {
       ++games;
@@ -173,13 +173,13 @@ TEST_P(SelfPlayTranscriptTest, EveryHandIsDealtPassedPlayedAndScored) {
   EXPECT_EQ(hands, result.hands);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, SelfPlayTranscriptTest,
-    ::testing::Values(TranscriptCase{"Defaults", "gameto=100"},
-                      TranscriptCase{"EveryOptionTurned",
-                                     "gameto=50,handicap=25,jack=0,queenbonus=0,notricks=1,passing=0,"
-                                     "twoclubsleads=0,mustleadtwoclubs=1,bleed=1,queenisheart=0"}),
-    [](const ::testing::TestParamInfo<TranscriptCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Rules, SelfPlayTranscriptTest,
+                         ::testing::Values(TranscriptCase{"Defaults", "gameto=100"},
+                                           TranscriptCase{
+                                               "EveryOptionTurned",
+                                               "gameto=50,handicap=25,jack=0,queenbonus=0,notricks=1,passing=0,"
+                                               "twoclubsleads=0,mustleadtwoclubs=1,bleed=1,queenisheart=0"}),
+                         [](const ::testing::TestParamInfo<TranscriptCase>& info) { return info.param.name; });
 
 TEST(SelfPlayTest, TheSameSeedPlaysTheSameGames) {
   SelfPlayOptions options;

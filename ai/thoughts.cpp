@@ -47,11 +47,7 @@ class ThoughtScope {
 void LookUp(int32_t table, int32_t key) {
   // A key no table holds shows nothing rather than another seat's earlier phrase.
   gThoughtText.clear();
-  const reviva::StringLookup& strings = PhraseStrings();
-  if (strings)
-    GetIndexedPhrase(gThoughtText, table, key, strings);
-  else
-    GetIndexedPhrase(gThoughtText, table, key);
+  GetIndexedPhrase(gThoughtText, table, key, PhraseStrings());
   if (gThoughtText.size() > 255) gThoughtText.resize(255);
 }
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "programstrings.h"
+#include "stringlookup.h"
 
 constexpr int32_t kRemarkTable = 200;
 constexpr int32_t kReasonTable = 201;
@@ -24,5 +24,6 @@ void ResetThoughtRecords();
 // game: the computer players' state and the random sequence are as they were afterwards.
 const char* ThoughtForSeat(int32_t seat);
 
-// Where the phrases are read; the program's own strings unless a test scripts them.
+// Where the phrases are read: the shell hands in the program's own tables, tests script them;
+// until then every thought is empty.
 void SetThoughtPhrases(reviva::StringLookup strings);

@@ -51,6 +51,7 @@
 #include "soundeffects.h"
 #include "tabletext.h"
 #include "tablewidget.h"
+#include "thoughts.h"
 #include "trickplay.h"
 #include "tutor.h"
 #include "undo.h"
@@ -148,6 +149,7 @@ Tfrmmain::Tfrmmain(Options options)
   preferenceHost_ = std::make_unique<MainPreferenceHost>(*this);
   steps_ = std::make_unique<Steps>(*this);
   InstallComputerPlayers();
+  SetThoughtPhrases(reviva::ProgramStrings());
 
   plugIns_ = std::make_unique<TfrmPlugIns>(*players_);
   frmPlugIns = plugIns_.get();

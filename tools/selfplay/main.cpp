@@ -4,11 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "selfplay.h"
-
-#ifdef REVIVA_SELFPLAY_WITH_AI
 #include "installcomputerplayers.h"
-#endif
+#include "selfplay.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -26,9 +23,7 @@ int main(int argc, char** argv) {
     std::cerr << "reviva-selfplay: " << error << " (--help for usage)\n";
     return 2;
   }
-#ifdef REVIVA_SELFPLAY_WITH_AI
   InstallComputerPlayers();
-#endif
   std::ofstream transcript;
   if (!options.transcriptPath.empty()) {
     transcript.open(options.transcriptPath, std::ios::out | std::ios::trunc);

@@ -4,13 +4,14 @@
 
 #include <map>
 
+#include "programstrings.h"
 #include "resourcemodule.h"
 
 namespace {
 
 std::unique_ptr<reviva::res::ResourceModule> Fixture() {
   std::string error;
-  auto module = reviva::res::ResourceModule::Open(TOOLBOX_FIXTURE, &error);
+  auto module = reviva::res::ResourceModule::Open(STRINGS_FIXTURE, &error);
   EXPECT_NE(module, nullptr) << error;
   return module;
 }

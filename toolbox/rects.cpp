@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "resourcemodule.h"
-
 void MakeRect(Rect* rect, int32_t left, int32_t top, int32_t right, int32_t bottom) {
   if (rect == nullptr) return;
   rect->left = left;
@@ -70,8 +68,3 @@ Rect FitRect(const Rect& source, const Rect& target, uint32_t flags) {
 }
 
 Rect GetPictureRect(int32_t width, int32_t height) { return Rect{0, 0, width, height}; }
-
-Rect GetPictureRect(const reviva::res::Dib* picture) {
-  if (picture == nullptr) return Rect{};
-  return GetPictureRect(picture->width, picture->height);
-}

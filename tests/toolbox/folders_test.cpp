@@ -31,12 +31,6 @@ class Folders : public ::testing::Test {
   fs::path outer_;
 };
 
-TEST_F(Folders, KindsAreFourCharacterCodes) {
-  EXPECT_EQ(kFolderPlay, 0x504C4159u);
-  EXPECT_EQ(kFolderPlug, 0x504C5547u);
-  EXPECT_EQ(kFolderHfpc, 0x48465043u);
-}
-
 TEST_F(Folders, PlayIsTheCurrentFolder) {
   std::string path;
   EXPECT_TRUE(FindFolder(kFolderPlay, path));

@@ -19,10 +19,6 @@ int32_t IndexedPhraseTableId(int32_t baseId, int32_t key) {
   return baseId;
 }
 
-void GetIndexedPhrase(std::string& out, int32_t baseId, int32_t key) {
-  GetIndexedPhrase(out, baseId, key, reviva::ProgramStrings());
-}
-
 void GetIndexedPhrase(std::string& out, int32_t baseId, int32_t key, const reviva::StringLookup& strings) {
   const int32_t id = IndexedPhraseTableId(baseId, key);
   std::optional<std::string> loaded = id >= 0 && strings ? strings(static_cast<uint32_t>(id)) : std::nullopt;

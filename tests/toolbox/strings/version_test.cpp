@@ -38,7 +38,7 @@ TEST(Version, FourHexBytesFirstLowest) {
 
 TEST(Version, ReadFromAModule) {
   std::string error;
-  const auto module = reviva::res::ResourceModule::Open(TOOLBOX_FIXTURE, &error);
+  const auto module = reviva::res::ResourceModule::Open(STRINGS_FIXTURE, &error);
   ASSERT_NE(module, nullptr) << error;
   EXPECT_EQ(GetAppVersion(reviva::ModuleStrings(*module)), 0x03800001u);
   EXPECT_EQ(GetAppVersionString(reviva::ModuleStrings(*module)), "1.0c3");

@@ -1,5 +1,6 @@
 #include "programstrings.h"
 
+#include "phrases.h"
 #include "programresources.h"
 #include "resourcemodule.h"
 
@@ -14,3 +15,7 @@ StringLookup ModuleStrings(const res::ResourceModule& module) {
 }
 
 }  // namespace reviva
+
+void GetIndexedPhrase(std::string& out, int32_t baseId, int32_t key) {
+  GetIndexedPhrase(out, baseId, key, reviva::ProgramStrings());
+}

@@ -1,10 +1,9 @@
 #pragma once
-// Where the helpers find string resources: the program's own module by default, any module or
-// a scripted table in tests.
+// The string tables of the program's own module and of any other module.
 #include <cstdint>
-#include <functional>
-#include <optional>
 #include <string>
+
+#include "stringlookup.h"
 
 namespace reviva::res {
 class ResourceModule;
@@ -12,12 +11,12 @@ class ResourceModule;
 
 namespace reviva {
 
-// A string resource by number, as Windows-1252 text; nothing when it is missing.
-using StringLookup = std::function<std::optional<std::string>(uint32_t id)>;
-
 // The program's own string table.
 StringLookup ProgramStrings();
 // The string table of a module; the module must outlive the lookup.
 StringLookup ModuleStrings(const res::ResourceModule& module);
 
 }  // namespace reviva
+
+// The text of key in the program's phrase table at baseId.
+void GetIndexedPhrase(std::string& out, int32_t baseId, int32_t key);

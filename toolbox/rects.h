@@ -2,10 +2,6 @@
 // Rectangles of the table and the pictures, and fitting one into another.
 #include <cstdint>
 
-namespace reviva::res {
-struct Dib;
-}
-
 struct Rect {
   int32_t left = 0;
   int32_t top = 0;
@@ -35,4 +31,3 @@ Rect FitRect(const Rect& source, const Rect& target, uint32_t flags);
 
 // (0, 0, width, height) of a picture; all zero without one.
 Rect GetPictureRect(int32_t width, int32_t height);
-Rect GetPictureRect(const reviva::res::Dib* picture);

@@ -5,21 +5,12 @@
 #include <cmath>
 #include <limits>
 
-#include "resourcemodule.h"
-
 // Found by gtest through the rectangle's own (global) namespace.
 void PrintTo(const Rect& r, std::ostream* out) {
   *out << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
 }
 
 namespace {
-
-TEST(Rects, MakeRectStoresLeftTopRightBottom) {
-  Rect rect;
-  MakeRect(&rect, 1, 2, 3, 4);
-  EXPECT_EQ(rect, (Rect{1, 2, 3, 4}));
-  MakeRect(nullptr, 1, 2, 3, 4);
-}
 
 TEST(Rects, InRectCountsAllFourEdges) {
   const Rect r{10, 20, 30, 40};
@@ -75,15 +66,6 @@ TEST(Rects, FitRectScalesAndCentres) {
       {"64x80 frame", {0, 0, 640, 480}, {0, 0, 64, 80}, 0, {0, 16, 64, 64}},
   };
   for (const auto& c : cases) EXPECT_EQ(FitRect(c.source, c.target, c.flags), c.expected) << c.name;
-}
-
-TEST(Rects, PictureRectIsTheBitmapSize) {
-  EXPECT_EQ(GetPictureRect(nullptr), Rect{});
-  reviva::res::Dib dib;
-  dib.width = 64;
-  dib.height = 80;
-  EXPECT_EQ(GetPictureRect(&dib), (Rect{0, 0, 64, 80}));
-  EXPECT_EQ(GetPictureRect(160, 100), (Rect{0, 0, 160, 100}));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ class PluginStrings : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string error;
-    module_ = reviva::res::ResourceModule::Open(TOOLBOX_FIXTURE, &error);
+    module_ = reviva::res::ResourceModule::Open(STRINGS_FIXTURE, &error);
     ASSERT_NE(module_, nullptr) << error;
   }
   std::unique_ptr<reviva::res::ResourceModule> module_;

@@ -14,5 +14,5 @@ void AiComputerPlayers::ResetThoughts() { ::ResetThoughts(); }
 
 void InstallComputerPlayers() {
   static AiComputerPlayers players;
-  SetComputerPlayers(&players);
+  ComputerPlayersSeam().Install(&players);
 }

@@ -1,10 +1,5 @@
 #include "characters.h"
 
-namespace {
-Characters gDefaultCharacters;
-Characters* gInstalledCharacters = nullptr;
-}  // namespace
-
 std::string Characters::GetPlayerName(Seat seat) {
   switch (seat) {
     case 1:
@@ -20,13 +15,14 @@ std::string Characters::GetPlayerName(Seat seat) {
   }
 }
 
-Characters& GetCharacters() { return gInstalledCharacters ? *gInstalledCharacters : gDefaultCharacters; }
-
-void SetCharacters(Characters* characters) { gInstalledCharacters = characters; }
-
 void ReturnOpponentPoses() {
   Characters& characters = GetCharacters();
   for (Seat seat = 2; seat <= 4; ++seat) {
     if (characters.GetPose(seat) != 0) characters.SetPose(seat, 0);
   }
+}
+
+reviva::Seam<Characters>& CharactersSeam() {
+  static reviva::Seam<Characters> seam;
+  return seam;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cards.h"
+#include "seam.h"
 
 class Characters {
  public:
@@ -17,9 +18,8 @@ class Characters {
   virtual void ResetToIdle() {}
 };
 
-Characters& GetCharacters();
-// nullptr puts the default back.
-void SetCharacters(Characters* characters);
+reviva::Seam<Characters>& CharactersSeam();
+inline Characters& GetCharacters() { return CharactersSeam().Get(); }
 
 // Every opponent whose character holds a pose returns to pose 0.
 void ReturnOpponentPoses();

@@ -1,14 +1,5 @@
 #include "computerplayers.h"
 
-namespace {
-StandInComputerPlayers gStandIn;
-ComputerPlayers* gInstalled = nullptr;
-}  // namespace
-
-ComputerPlayers& GetComputerPlayers() { return gInstalled ? *gInstalled : gStandIn; }
-
-void SetComputerPlayers(ComputerPlayers* players) { gInstalled = players; }
-
 int16_t StandInComputerPlayers::PlaySeat(Seat seat) {
   if (seat < 1 || seat > 4) return -1;
   const uint8_t* hand = gHands[seat];
@@ -28,4 +19,9 @@ void StandInComputerPlayers::PassSeat(Seat, Hand hand, PassSet passSet) {
     passSet[entry++] = hand[slot];
     hand[slot] = kNoCard;
   }
+}
+
+reviva::Seam<ComputerPlayers, StandInComputerPlayers>& ComputerPlayersSeam() {
+  static reviva::Seam<ComputerPlayers, StandInComputerPlayers> seam;
+  return seam;
 }

@@ -5,6 +5,7 @@
 
 #include "cards.h"
 #include "gamestate.h"
+#include "seam.h"
 
 class ComputerPlayers {
  public:
@@ -26,11 +27,6 @@ class ComputerPlayers {
   virtual void ResetThoughts() = 0;
 };
 
-// The installed computer players, or the stand-in.
-ComputerPlayers& GetComputerPlayers();
-// nullptr puts the stand-in back. The object must outlive its use.
-void SetComputerPlayers(ComputerPlayers* players);
-
 // Plays the lowest slot IsLegalPlay allows for the seat to play; passes the three highest
 // cards; never plans a moon.
 class StandInComputerPlayers : public ComputerPlayers {
@@ -44,3 +40,6 @@ class StandInComputerPlayers : public ComputerPlayers {
   uint8_t GetMoonFlag(Seat) override { return 0; }
   void ResetThoughts() override {}
 };
+
+reviva::Seam<ComputerPlayers, StandInComputerPlayers>& ComputerPlayersSeam();
+inline ComputerPlayers& GetComputerPlayers() { return ComputerPlayersSeam().Get(); }

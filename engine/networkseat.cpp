@@ -1,10 +1,6 @@
 #include "networkseat.h"
 
-namespace {
-NetworkSeat gDefaultNetworkSeat;
-NetworkSeat* gInstalledNetworkSeat = nullptr;
-}  // namespace
-
-NetworkSeat& GetNetworkSeat() { return gInstalledNetworkSeat ? *gInstalledNetworkSeat : gDefaultNetworkSeat; }
-
-void SetNetworkSeat(NetworkSeat* instance) { gInstalledNetworkSeat = instance; }
+reviva::Seam<NetworkSeat>& NetworkSeatSeam() {
+  static reviva::Seam<NetworkSeat> seam;
+  return seam;
+}

@@ -7,6 +7,7 @@
 
 #include "cards.h"
 #include "gameinput.h"
+#include "seam.h"
 
 class NetworkSeat {
  public:
@@ -46,6 +47,5 @@ class NetworkSeat {
   virtual void SendResults(const int32_t /*results*/[5]) {}
 };
 
-NetworkSeat& GetNetworkSeat();
-// nullptr puts the solo default back.
-void SetNetworkSeat(NetworkSeat* seat);
+reviva::Seam<NetworkSeat>& NetworkSeatSeam();
+inline NetworkSeat& GetNetworkSeat() { return NetworkSeatSeam().Get(); }

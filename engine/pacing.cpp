@@ -3,11 +3,6 @@
 #include "gamestate.h"
 #include "random.h"
 
-namespace {
-Pacing gDefaultPacing;
-Pacing* gInstalledPacing = nullptr;
-}  // namespace
-
 int16_t DrawThinkDelay(int16_t gameDelay) {
   switch (gameDelay) {
     case 0:
@@ -29,6 +24,7 @@ int16_t DrawThinkDelay(int16_t gameDelay) {
 
 int16_t Pacing::RandomThinkDelay() { return DrawThinkDelay(gGameDelay); }
 
-Pacing& GetPacing() { return gInstalledPacing ? *gInstalledPacing : gDefaultPacing; }
-
-void SetPacing(Pacing* pacing) { gInstalledPacing = pacing; }
+reviva::Seam<Pacing>& PacingSeam() {
+  static reviva::Seam<Pacing> seam;
+  return seam;
+}

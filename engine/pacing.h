@@ -4,6 +4,8 @@
 // headless game takes the same random numbers as one on screen.
 #include <cstdint>
 
+#include "seam.h"
+
 class Pacing {
  public:
   virtual ~Pacing() = default;
@@ -19,9 +21,8 @@ class Pacing {
   virtual int16_t RandomThinkDelay();
 };
 
-Pacing& GetPacing();
-// nullptr puts the never-waiting pacing back.
-void SetPacing(Pacing* pacing);
+reviva::Seam<Pacing>& PacingSeam();
+inline Pacing& GetPacing() { return PacingSeam().Get(); }
 
 // The think delay's draws by delay level, shared by every pacing.
 int16_t DrawThinkDelay(int16_t gameDelay);

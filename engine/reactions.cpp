@@ -1,10 +1,6 @@
 #include "reactions.h"
 
-namespace {
-Reactions gDefaultReactions;
-Reactions* gInstalledReactions = nullptr;
-}  // namespace
-
-Reactions& GetReactions() { return gInstalledReactions ? *gInstalledReactions : gDefaultReactions; }
-
-void SetReactions(Reactions* instance) { gInstalledReactions = instance; }
+reviva::Seam<Reactions>& ReactionsSeam() {
+  static reviva::Seam<Reactions> seam;
+  return seam;
+}

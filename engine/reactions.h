@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "cards.h"
+#include "seam.h"
 
 class Reactions {
  public:
@@ -22,6 +23,5 @@ class Reactions {
   virtual void IdleOpponentRemark() {}
 };
 
-Reactions& GetReactions();
-// nullptr puts the default back.
-void SetReactions(Reactions* reactions);
+reviva::Seam<Reactions>& ReactionsSeam();
+inline Reactions& GetReactions() { return ReactionsSeam().Get(); }

@@ -1,10 +1,6 @@
 #include "scorepad.h"
 
-namespace {
-ScorePad gDefaultScorePad;
-ScorePad* gInstalledScorePad = nullptr;
-}  // namespace
-
-ScorePad& GetScorePad() { return gInstalledScorePad ? *gInstalledScorePad : gDefaultScorePad; }
-
-void SetScorePad(ScorePad* instance) { gInstalledScorePad = instance; }
+reviva::Seam<ScorePad>& ScorePadSeam() {
+  static reviva::Seam<ScorePad> seam;
+  return seam;
+}

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "cards.h"
+#include "seam.h"
 
 class ScorePad {
  public:
@@ -25,6 +26,5 @@ class ScorePad {
   virtual void AddScoreLine(const int16_t /*values*/[5]) {}
 };
 
-ScorePad& GetScorePad();
-// nullptr puts the default back.
-void SetScorePad(ScorePad* pad);
+reviva::Seam<ScorePad>& ScorePadSeam();
+inline ScorePad& GetScorePad() { return ScorePadSeam().Get(); }

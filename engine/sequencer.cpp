@@ -1,10 +1,6 @@
 #include "sequencer.h"
 
-namespace {
-Sequencer gDefaultSequencer;
-Sequencer* gInstalledSequencer = nullptr;
-}  // namespace
-
-Sequencer& GetSequencer() { return gInstalledSequencer ? *gInstalledSequencer : gDefaultSequencer; }
-
-void SetSequencer(Sequencer* instance) { gInstalledSequencer = instance; }
+reviva::Seam<Sequencer>& SequencerSeam() {
+  static reviva::Seam<Sequencer> seam;
+  return seam;
+}

@@ -5,6 +5,7 @@
 
 #include "cards.h"
 #include "gameinput.h"
+#include "seam.h"
 
 class Sequencer {
  public:
@@ -29,6 +30,5 @@ class Sequencer {
   virtual void ClearHandSlots() {}
 };
 
-Sequencer& GetSequencer();
-// nullptr puts the idle sequencer back.
-void SetSequencer(Sequencer* sequencer);
+reviva::Seam<Sequencer>& SequencerSeam();
+inline Sequencer& GetSequencer() { return SequencerSeam().Get(); }

@@ -1,10 +1,6 @@
 #include "shellprompts.h"
 
-namespace {
-ShellPrompts gDefaultShellPrompts;
-ShellPrompts* gInstalledShellPrompts = nullptr;
-}  // namespace
-
-ShellPrompts& GetShellPrompts() { return gInstalledShellPrompts ? *gInstalledShellPrompts : gDefaultShellPrompts; }
-
-void SetShellPrompts(ShellPrompts* instance) { gInstalledShellPrompts = instance; }
+reviva::Seam<ShellPrompts>& ShellPromptsSeam() {
+  static reviva::Seam<ShellPrompts> seam;
+  return seam;
+}

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "seam.h"
+
 class ShellPrompts {
  public:
   virtual ~ShellPrompts() = default;
@@ -19,6 +21,5 @@ class ShellPrompts {
   virtual void CheckOpponentPlugins(int32_t /*flags*/) {}
 };
 
-ShellPrompts& GetShellPrompts();
-// nullptr puts the default back.
-void SetShellPrompts(ShellPrompts* prompts);
+reviva::Seam<ShellPrompts>& ShellPromptsSeam();
+inline ShellPrompts& GetShellPrompts() { return ShellPromptsSeam().Get(); }

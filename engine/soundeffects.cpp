@@ -1,10 +1,6 @@
 #include "soundeffects.h"
 
-namespace {
-SoundEffects gDefaultSoundEffects;
-SoundEffects* gInstalledSoundEffects = nullptr;
-}  // namespace
-
-SoundEffects& GetSoundEffects() { return gInstalledSoundEffects ? *gInstalledSoundEffects : gDefaultSoundEffects; }
-
-void SetSoundEffects(SoundEffects* instance) { gInstalledSoundEffects = instance; }
+reviva::Seam<SoundEffects>& SoundEffectsSeam() {
+  static reviva::Seam<SoundEffects> seam;
+  return seam;
+}

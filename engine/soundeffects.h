@@ -2,6 +2,8 @@
 // The game's sound effects. The base class is silent.
 #include <cstdint>
 
+#include "seam.h"
+
 constexpr int32_t kSoundCardPlayed = 9129;
 constexpr int32_t kSoundIllegalCard = 9131;
 constexpr int32_t kSoundKeepAlive = 9666;
@@ -17,6 +19,5 @@ class SoundEffects {
   virtual bool AnySoundPlaying() { return false; }
 };
 
-SoundEffects& GetSoundEffects();
-// nullptr puts the silent default back.
-void SetSoundEffects(SoundEffects* sound);
+reviva::Seam<SoundEffects>& SoundEffectsSeam();
+inline SoundEffects& GetSoundEffects() { return SoundEffectsSeam().Get(); }

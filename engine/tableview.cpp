@@ -1,10 +1,6 @@
 #include "tableview.h"
 
-namespace {
-TableView gDefaultTableView;
-TableView* gInstalledTableView = nullptr;
-}  // namespace
-
-TableView& GetTableView() { return gInstalledTableView ? *gInstalledTableView : gDefaultTableView; }
-
-void SetTableView(TableView* instance) { gInstalledTableView = instance; }
+reviva::Seam<TableView>& TableViewSeam() {
+  static reviva::Seam<TableView> seam;
+  return seam;
+}

@@ -7,6 +7,7 @@
 
 #include "cards.h"
 #include "rects.h"
+#include "seam.h"
 
 class TableView {
  public:
@@ -69,6 +70,5 @@ class TableView {
   virtual Rect GetClientRect() { return Rect{0, 0, 640, 480}; }
 };
 
-TableView& GetTableView();
-// nullptr puts the do-nothing view back.
-void SetTableView(TableView* view);
+reviva::Seam<TableView>& TableViewSeam();
+inline TableView& GetTableView() { return TableViewSeam().Get(); }

@@ -131,21 +131,21 @@ Tfrmmain::Tfrmmain(Options options)
   location_->SetFolder(options_.folder);
   location_->SetWindowWidth([this] { return NormalWidth(); });
   view_ = std::make_unique<ScreenTableView>(*location_);
-  SetTableView(view_.get());
+  TableViewSeam().Install(view_.get());
   sequencer_ = std::make_unique<InstantSequencer>(*view_);
-  SetSequencer(sequencer_.get());
+  SequencerSeam().Install(sequencer_.get());
 
   players_ = std::make_unique<TfrmPlayers>();
   players_->SetFolder(options_.folder);
   players_->SetMessageSink([this](const std::string& text) { Tell(text); });
   frmPlayers = players_.get();
-  SetCharacters(players_.get());
+  CharactersSeam().Install(players_.get());
 
   rules_ = new Tfrmgamerules(this);
   frmgamerules = rules_;
   shotMoon_ = new TfrmShotMoon(this);
   prompts_ = std::make_unique<MainPrompts>(*this, *shotMoon_);
-  SetShellPrompts(prompts_.get());
+  ShellPromptsSeam().Install(prompts_.get());
   preferenceHost_ = std::make_unique<MainPreferenceHost>(*this);
   steps_ = std::make_unique<Steps>(*this);
   InstallComputerPlayers();
@@ -213,10 +213,10 @@ Tfrmmain::~Tfrmmain() {
   hook_ = nullptr;
   if (Timer1) Timer1->stop();
   reviva::SetFullScreenHandler(nullptr);
-  SetShellPrompts(nullptr);
-  SetCharacters(nullptr);
-  SetSequencer(nullptr);
-  SetTableView(nullptr);
+  ShellPromptsSeam().Install(nullptr);
+  CharactersSeam().Install(nullptr);
+  SequencerSeam().Install(nullptr);
+  TableViewSeam().Install(nullptr);
   view_->SetWidget(nullptr);
   if (frmPlayers == players_.get()) frmPlayers = nullptr;
   if (frmPlugIns == plugIns_.get()) frmPlugIns = nullptr;

@@ -1,10 +1,6 @@
 #include "tablepuppets.h"
 
-namespace {
-TablePuppets gNoPuppets;
-TablePuppets* gInstalledPuppets = nullptr;
-}  // namespace
-
-TablePuppets& GetTablePuppets() { return gInstalledPuppets ? *gInstalledPuppets : gNoPuppets; }
-
-void SetTablePuppets(TablePuppets* puppets) { gInstalledPuppets = puppets; }
+reviva::Seam<TablePuppets>& TablePuppetsSeam() {
+  static reviva::Seam<TablePuppets> seam;
+  return seam;
+}

@@ -3,6 +3,7 @@
 // again on the back buffer (never shown by these calls). The base class draws nothing, so the
 // table works before any character is loaded.
 #include "cards.h"
+#include "seam.h"
 
 class TablePuppets {
  public:
@@ -16,6 +17,5 @@ class TablePuppets {
   virtual void RedrawTableOverlays(Seat /*seat*/) {}
 };
 
-TablePuppets& GetTablePuppets();
-// nullptr puts the do-nothing characters back.
-void SetTablePuppets(TablePuppets* puppets);
+reviva::Seam<TablePuppets>& TablePuppetsSeam();
+inline TablePuppets& GetTablePuppets() { return TablePuppetsSeam().Get(); }

@@ -1,10 +1,6 @@
 #include "rulesnetwork.h"
 
-namespace {
-RulesNetwork gSoloRulesNetwork;
-RulesNetwork* gInstalledRulesNetwork = nullptr;
-}  // namespace
-
-RulesNetwork& GetRulesNetwork() { return gInstalledRulesNetwork ? *gInstalledRulesNetwork : gSoloRulesNetwork; }
-
-void SetRulesNetwork(RulesNetwork* network) { gInstalledRulesNetwork = network; }
+reviva::Seam<RulesNetwork>& RulesNetworkSeam() {
+  static reviva::Seam<RulesNetwork> seam;
+  return seam;
+}

@@ -3,6 +3,7 @@
 // game, or the host of a table), and sending changed rules to the other players. The base
 // class is a solo game: it decides, and there is nobody to send to.
 #include "gamestate.h"
+#include "seam.h"
 
 class RulesNetwork {
  public:
@@ -12,6 +13,5 @@ class RulesNetwork {
   virtual void SendRules(const RulesRecord& /*rules*/) {}
 };
 
-RulesNetwork& GetRulesNetwork();
-// nullptr puts the solo default back. The object must outlive its use.
-void SetRulesNetwork(RulesNetwork* network);
+reviva::Seam<RulesNetwork>& RulesNetworkSeam();
+inline RulesNetwork& GetRulesNetwork() { return RulesNetworkSeam().Get(); }

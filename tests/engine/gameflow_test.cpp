@@ -272,7 +272,7 @@ TEST_F(FlowTest, PlayCardRefusesASlotFromOutsideAndSetsTheSlotItPlays) {
     bool IsSeatPlayedHere(Seat seat) override { return seat == 1; }
     bool IsComputerSeat(Seat) override { return false; }
   } remote;
-  SetNetworkSeat(&remote);
+  NetworkSeatSeam().Install(&remote);
   gGameMode = kModeNetwork;
   gMain.PlayingSlot = 0;
   gMain.PlayingSeat = 1;
@@ -353,7 +353,7 @@ TEST_F(FlowTest, AComputerAnswerThatNamesNoCardDoesNotStallTheHand) {
   struct BadPlayers : StandInComputerPlayers {
     int16_t PlaySeat(Seat) override { return 13; }
   } bad;
-  SetComputerPlayers(&bad);
+  ComputerPlayersSeam().Install(&bad);
   StartHandWithoutPass();
   gWaitClickAfterTrick = 0;
   for (int i = 0; i < 200 && gTrickNumber < 3; ++i) StepGame(NextPlayerInput());
@@ -437,7 +437,7 @@ class NeverElapsed : public Pacing {
 
 TEST_F(FlowTest, OnlyASoloHandWaitsBeforeItEnds) {
   NeverElapsed pacing;
-  SetPacing(&pacing);
+  PacingSeam().Install(&pacing);
   NewSoloGame();
   gGameState = kStateTrickPlay;
   gMain.PlayStep = kPlayEndHand;

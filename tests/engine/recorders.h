@@ -154,21 +154,21 @@ class EngineTest : public ::testing::Test {
     ResetGameState();
     ResetGameFlow();
     reviva::SeedRandomWith(12345);
-    SetTableView(&table);
-    SetSequencer(&sequencer);
-    SetSoundEffects(&sound);
-    SetShellPrompts(&prompts);
-    SetScorePad(&pad);
+    TableViewSeam().Install(&table);
+    SequencerSeam().Install(&sequencer);
+    SoundEffectsSeam().Install(&sound);
+    ShellPromptsSeam().Install(&prompts);
+    ScorePadSeam().Install(&pad);
   }
   void TearDown() override {
-    SetTableView(nullptr);
-    SetSequencer(nullptr);
-    SetSoundEffects(nullptr);
-    SetShellPrompts(nullptr);
-    SetScorePad(nullptr);
-    SetNetworkSeat(nullptr);
-    SetComputerPlayers(nullptr);
-    SetPacing(nullptr);
+    TableViewSeam().Install(nullptr);
+    SequencerSeam().Install(nullptr);
+    SoundEffectsSeam().Install(nullptr);
+    ShellPromptsSeam().Install(nullptr);
+    ScorePadSeam().Install(nullptr);
+    NetworkSeatSeam().Install(nullptr);
+    ComputerPlayersSeam().Install(nullptr);
+    PacingSeam().Install(nullptr);
     reviva::SetRandomSource({});
     ResetGameState();
     ResetGameFlow();

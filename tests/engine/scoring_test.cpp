@@ -247,7 +247,7 @@ TEST(RatingTest, MultiplesOfTwentyFivePointsGiveWholeSteps) {
 
 TEST_F(ScoringTest, ANetworkGameRatesOnlyAgainstOtherHumans) {
   FakeNetwork net;
-  SetNetworkSeat(&net);
+  NetworkSeatSeam().Install(&net);
   gGameMode = kModeNetwork;
   net.others = {1700};
   gTotalScores[1] = 10;

@@ -67,13 +67,13 @@ class TableRender : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_FALSE(rig.loadFailed);
-    SetCharacters(&names);
+    CharactersSeam().Install(&names);
   }
   void TearDown() override {
-    SetCharacters(nullptr);
-    SetTablePuppets(nullptr);
-    SetPacing(nullptr);
-    SetSoundEffects(nullptr);
+    CharactersSeam().Install(nullptr);
+    TablePuppetsSeam().Install(nullptr);
+    PacingSeam().Install(nullptr);
+    SoundEffectsSeam().Install(nullptr);
   }
   TableRig rig;
   ShortNames names;
@@ -174,7 +174,7 @@ TEST_F(TableRender, HandSlotsShowEraseAndOutline) {
 
 TEST_F(TableRender, TrickCardsRedrawTheCharacterInsideTheCardOnly) {
   RecordingPuppets puppets(rig.location.Buffer());
-  SetTablePuppets(&puppets);
+  TablePuppetsSeam().Install(&puppets);
   rig.view.ShowTrickCard(3, 0);
   EXPECT_EQ(rig.Screen(151, 71), kTrickCard[2]);
   EXPECT_EQ(rig.Screen(152, 75), kSuit[0]);
@@ -212,8 +212,8 @@ TEST_F(TableRender, AnimationFrameThreeIsTheLastOne) {
 TEST_F(TableRender, DealPassedCardsWaitsByTheDelayLevel) {
   RecordingPacing pacing;
   RecordingSound sound;
-  SetPacing(&pacing);
-  SetSoundEffects(&sound);
+  PacingSeam().Install(&pacing);
+  SoundEffectsSeam().Install(&sound);
   const PassSet cards = {1, 2, 3, 255};
   gGameDelay = 0;
   rig.view.DealPassedCards(cards, 3);
@@ -285,7 +285,7 @@ TEST(StatusLineWithoutPlace, StartsAtTheLeftEdgeAndReportsOnce) {
 
 TEST_F(TableRender, ScoreBoardShowsAndHides) {
   RecordingPuppets puppets(rig.location.Buffer());
-  SetTablePuppets(&puppets);
+  TablePuppetsSeam().Install(&puppets);
   rig.view.ShowScoreBoardImage();
   EXPECT_EQ(rig.Screen(255, 35), kScoreBoard);
   ASSERT_EQ(puppets.calls.size(), 1u);

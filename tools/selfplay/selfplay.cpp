@@ -292,8 +292,8 @@ SelfPlayResult RunSelfPlay(const SelfPlayOptions& options, std::ostream* transcr
   PassRecorder players(GetComputerPlayers());
   TableView* const oldTable = &GetTableView();
   ComputerPlayers* const oldPlayers = &GetComputerPlayers();
-  SetTableView(&table);
-  SetComputerPlayers(&players);
+  TableViewSeam().Install(&table);
+  ComputerPlayersSeam().Install(&players);
   players.SetAiStyle(gOpponents);
   Player player(players);
 
@@ -395,8 +395,8 @@ SelfPlayResult RunSelfPlay(const SelfPlayOptions& options, std::ostream* transcr
   }
   result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-  SetComputerPlayers(oldPlayers == &players ? nullptr : oldPlayers);
-  SetTableView(oldTable == &table ? nullptr : oldTable);
+  ComputerPlayersSeam().Install(oldPlayers == &players ? nullptr : oldPlayers);
+  TableViewSeam().Install(oldTable == &table ? nullptr : oldTable);
   return result;
 }
 

@@ -33,12 +33,12 @@ class RulesDialogTest : public ::testing::Test {
   void SetUp() override {
     EnsureTestApplication();
     ResetGameState();
-    SetRulesNetwork(&network_);
+    RulesNetworkSeam().Install(&network_);
     dialog_ = std::make_unique<Tfrmgamerules>();
   }
   void TearDown() override {
     dialog_.reset();
-    SetRulesNetwork(nullptr);
+    RulesNetworkSeam().Install(nullptr);
   }
 
   std::vector<QCheckBox*> Boxes() const {

@@ -25,7 +25,7 @@ class ShotMoonTest : public ::testing::Test {
     ResetGameState();
     dialog_ = std::make_unique<TfrmShotMoon>();
   }
-  void TearDown() override { SetShellPrompts(nullptr); }
+  void TearDown() override { ShellPromptsSeam().Install(nullptr); }
 
   // Runs the dialog modally while the action answers it.
   int RunWith(std::function<void()> action) {
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, ShotMoonAnswerTest,
 // The engine's question goes to the dialog; its two results become the two choices.
 TEST_F(ShotMoonTest, TheEnginesMoonQuestionIsAnsweredByTheDialog) {
   ShotMoonPrompts prompts(*dialog_);
-  SetShellPrompts(&prompts);
+  ShellPromptsSeam().Install(&prompts);
   bool didSomething = false;
   bool answered = false;
 
@@ -99,7 +99,7 @@ TEST_F(ShotMoonTest, TheEnginesMoonQuestionIsAnsweredByTheDialog) {
 
 TEST_F(ShotMoonTest, KeysGAndTAnswerWithoutTheDialog) {
   ShotMoonPrompts prompts(*dialog_);
-  SetShellPrompts(&prompts);
+  ShellPromptsSeam().Install(&prompts);
   bool didSomething = false;
   bool answered = false;
   EXPECT_EQ(AskShootMoonChoice(GameInput::Key('G'), &didSomething, &answered), 1);

@@ -67,6 +67,8 @@ class TableView {
   virtual Rect GetHandSlotRect(int16_t /*slot*/) { return Rect{0, 0, -1, -1}; }
   virtual Rect GetPassedCardRect(int16_t /*place*/) { return Rect{0, 0, -1, -1}; }
   virtual Rect GetPassArrowRect() { return Rect{0, 0, -1, -1}; }
+  // Where the location's ambient animation is drawn; a click on it starts the auto-finish.
+  virtual Rect GetLocationAnimationRect() { return Rect{0, 0, -1, -1}; }
   virtual Rect GetClientRect() { return Rect{0, 0, 640, 480}; }
 };
 

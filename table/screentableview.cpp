@@ -91,6 +91,8 @@ Rect ScreenTableView::GetHandSlotRect(int16_t slot) { return location_.Layout().
 
 Rect ScreenTableView::GetPassedCardRect(int16_t place) { return location_.Layout().GetPassedCardRect(place); }
 
+Rect ScreenTableView::GetLocationAnimationRect() { return location_.Layout().GetLocationAnimationRect(); }
+
 Rect ScreenTableView::GetClientRect() {
   if (widget_) return Rect{0, 0, widget_->ClientSize().width(), widget_->ClientSize().height()};
   const TableBuffer& buffer = location_.Buffer();

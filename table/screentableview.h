@@ -67,6 +67,7 @@ class ScreenTableView : public TableView {
   Rect GetHandSlotRect(int16_t slot) override;
   Rect GetPassedCardRect(int16_t place) override;
   Rect GetPassArrowRect() override { return reviva_.GetPassArrowRect(); }
+  Rect GetLocationAnimationRect() override;
   Rect GetClientRect() override;
 
  private:

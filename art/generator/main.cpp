@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 
 #include "arttool.h"
-#include "location.h"
+#include "lunafordart.h"
 #include "programfiles.h"
 #include "review.h"
 

@@ -3,7 +3,7 @@
 // the written files by the game's own placement rules.
 #include <QString>
 
-#include "location.h"
+#include "lunafordart.h"
 
 namespace reviva::art {
 

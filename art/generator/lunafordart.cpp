@@ -1,4 +1,4 @@
-#include "location.h"
+#include "lunafordart.h"
 
 #include <QDir>
 

@@ -8,6 +8,7 @@
 #include "playerfiles.h"
 #include "pluginstrings.h"
 #include "plugnames.h"
+#include "shellprompts.h"
 #include "texts.h"
 
 TfrmPlayers* frmPlayers = nullptr;
@@ -73,10 +74,6 @@ const PuppetRecord& TfrmPlayers::GetPuppet(Seat seat, int* offset) const {
   return const_cast<TfrmPlayers*>(this)->GetPuppet(seat, offset);
 }
 
-void TfrmPlayers::Tell(const std::string& text) const {
-  if (message_) message_(text);
-}
-
 Rect TfrmPlayers::ReadPuppetRect(const reviva::res::ResourceModule& module, int32_t id) {
   const auto text = module.String(static_cast<uint32_t>(id));
   if (!text) return Rect{};
@@ -102,7 +99,7 @@ bool TfrmPlayers::LoadPlayerPlugin(Seat seat, const std::string& file) {
   int off = 0;
   PuppetRecord& current = GetPuppet(seat, &off);
   const auto failed = [&](const std::string& reason) {
-    Tell("The player plugin \"" + file + "\" could not be loaded: " + reason + ".");
+    GetShellPrompts().ShowMessage("The player plugin \"" + file + "\" could not be loaded: " + reason + ".");
     return true;
   };
   if (IsHFPuppet(file)) return failed("picture characters cannot be shown in this version");
@@ -234,7 +231,7 @@ bool TfrmPlayers::VerifyPlayerPlugin(std::string& name, const char* fallback, bo
     name = files.front();
     return true;
   }
-  Tell(PlayerPluginNotFoundText(name));
+  GetShellPrompts().ShowMessage(PlayerPluginNotFoundText(name));
   return false;
 }
 

@@ -3,7 +3,6 @@
 // loading a player plug-in into a seat's record, checking a chosen name before it is loaded,
 // and the seats' names, genders and poses as the rest of the game asks for them.
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "cards.h"
@@ -12,27 +11,23 @@
 
 class TfrmPlayers : public Characters {
  public:
-  // Shows a message to the player (a message box in the game, a recorder in tests).
-  using MessageSink = std::function<void(const std::string& text)>;
-
   TfrmPlayers();
 
   // The folder the plug-ins are in: the current directory unless a test says otherwise.
   void SetFolder(std::string folder) { folder_ = std::move(folder); }
   const std::string& Folder() const { return folder_; }
-  void SetMessageSink(MessageSink sink) { message_ = std::move(sink); }
 
   // Seat 2 Left (offset 0), seat 3 Across (2), any other seat Right (4).
   PuppetRecord& GetPuppet(Seat seat, int* offset = nullptr);
   const PuppetRecord& GetPuppet(Seat seat, int* offset = nullptr) const;
 
   // True on failure. The seat keeps its previous character unless the whole plug-in loaded;
-  // the message says which plug-in failed and why.
-  bool LoadPlayerPlugin(Seat seat, const std::string& file);
+  // the player is told which plug-in failed and why.
+  [[nodiscard]] bool LoadPlayerPlugin(Seat seat, const std::string& file);
   void UnloadPlayerPlugin(Seat seat);
   // Makes name an installed character: itself, else the fallback, else the first plug-in of
-  // the folder. False when there is none; the message has been shown and the program must end.
-  bool VerifyPlayerPlugin(std::string& name, const char* fallback, bool foldersAllowed);
+  // the folder. False when there is none; the player has been told and the program must end.
+  [[nodiscard]] bool VerifyPlayerPlugin(std::string& name, const char* fallback, bool foldersAllowed);
 
   // style 0 the name, 1 the short name, 2 the name with the short name.
   std::string GetPlayerName(Seat seat, int style);
@@ -56,10 +51,7 @@ class TfrmPlayers : public Characters {
   void Reset();
 
  private:
-  void Tell(const std::string& text) const;
-
   std::string folder_ = ".";
-  MessageSink message_;
   PuppetRecord records_[3];
 };
 

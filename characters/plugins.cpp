@@ -115,7 +115,8 @@ bool TfrmPlugIns::ResolvePuppetPlugIn(std::string& name) {
 bool TfrmPlugIns::ChangePuppetPlugIn(Seat seat, const std::string& name) {
   std::string file = name;
   const bool found = ResolvePuppetPlugIn(file);
-  if (found || !plaFile_.empty()) SetSeatPuppet(seat, file);
+  // A seat whose new character failed to load keeps the one it had.
+  if (found || !plaFile_.empty()) (void)SetSeatPuppet(seat, file);
   return found;
 }
 

@@ -49,8 +49,9 @@ class TfrmPlugIns {
   // installed, which leaves the buffer as it was).
   bool ResolvePuppetPlugIn(std::string& name);
   bool ChangePuppetPlugIn(Seat seat, const std::string& name);
-  // True when the load failed; nothing happens when the seat already has the file.
-  bool SetSeatPuppet(Seat seat, const std::string& file);
+  // True when the load failed (the player was told); nothing happens when the seat already has
+  // the file.
+  [[nodiscard]] bool SetSeatPuppet(Seat seat, const std::string& file);
 
   // Seats 2 to 4 checked again before a new solo game: a picture character (unless kept) and
   // the placeholder character are replaced by installed ones.

@@ -1,36 +1,28 @@
 #include "mainpreferencehost.h"
 
-#include "fullscreenmessagebox.h"
-#include "location.h"
-#include "mainwindow.h"
-#include "players.h"
+#include <QWidget>
 
-bool MainPreferenceHost::AskRunFullScreen(const std::string& text) {
-  main_.BeginModal();
-  const bool yes = main_.questions.askFullScreen ? main_.questions.askFullScreen(text)
-                                                 : reviva::MessageBoxFullScreenPrompt(&main_).AskRunFullScreen(text);
-  main_.EndModal();
-  return yes;
-}
+#include "fullscreenwindow.h"
+#include "gamewiring.h"
 
-int MainPreferenceHost::MainWindowWidth() { return main_.frameGeometry().width(); }
+int MainPreferenceHost::MainWindowWidth() { return window_.frameGeometry().width(); }
 
-int MainPreferenceHost::MainWindowHeight() { return main_.frameGeometry().height(); }
+int MainPreferenceHost::MainWindowHeight() { return window_.frameGeometry().height(); }
 
 void MainPreferenceHost::MoveMainWindow(reviva::WindowPlace place) {
-  main_.MoveNormalPlace(QPoint(place.left, place.top));
+  fullScreen_.MoveNormalPlace(QPoint(place.left, place.top));
 }
 
 reviva::WindowPlace MainPreferenceHost::MainWindowPlace() {
-  const QPoint at = main_.NormalPlace();
+  const QPoint at = fullScreen_.NormalPlace();
   return {at.y(), at.x()};
 }
 
 std::string MainPreferenceHost::CharacterFile(Seat seat) {
   if (seat < 2 || seat > 4) return std::string();
-  return main_.Players().GetPuppetFile(seat);
+  return game_.Players().GetPuppetFile(seat);
 }
 
-std::string MainPreferenceHost::LocationFile() { return main_.Location().GetLocationFileName(); }
+std::string MainPreferenceHost::LocationFile() { return game_.Location().GetLocationFileName(); }
 
-int MainPreferenceHost::LocationView() { return main_.Location().GetLocationViewSetting(); }
+int MainPreferenceHost::LocationView() { return game_.Location().GetLocationViewSetting(); }

@@ -1,15 +1,17 @@
 #pragma once
-// What loading and saving the preferences needs from the main window: the full-screen question,
-// its place and the plug-ins in use.
+// What loading and saving the preferences needs from the main window: its size and place, and
+// the plug-ins in use.
 #include "preferencehost.h"
 
-class Tfrmmain;
+class FullScreenWindow;
+class GameWiring;
+class QWidget;
 
 class MainPreferenceHost : public reviva::PreferenceHost {
  public:
-  explicit MainPreferenceHost(Tfrmmain& main) : main_(main) {}
+  MainPreferenceHost(QWidget& window, FullScreenWindow& fullScreen, GameWiring& game)
+      : window_(window), fullScreen_(fullScreen), game_(game) {}
 
-  bool AskRunFullScreen(const std::string& text) override;
   int MainWindowWidth() override;
   int MainWindowHeight() override;
   void MoveMainWindow(reviva::WindowPlace place) override;
@@ -19,5 +21,7 @@ class MainPreferenceHost : public reviva::PreferenceHost {
   int LocationView() override;
 
  private:
-  Tfrmmain& main_;
+  QWidget& window_;
+  FullScreenWindow& fullScreen_;
+  GameWiring& game_;
 };

@@ -1,16 +1,56 @@
 #include "mainprompts.h"
 
-#include "mainwindow.h"
+#include "plugins.h"
+#include "shellwindows.h"
 
-int32_t MainPrompts::AskShootMoonChoice() {
-  main_.BeginModal();
-  const int32_t choice = ShotMoonPrompts::AskShootMoonChoice();
-  main_.EndModal();
-  return choice;
+namespace {
+
+// The hook takes no clicks or keys for the table while the player is being asked.
+class OpenQuestion {
+ public:
+  explicit OpenQuestion(ShellWindows& windows) : windows_(windows) { windows_.BeginModal(); }
+  ~OpenQuestion() { windows_.EndModal(); }
+  OpenQuestion(const OpenQuestion&) = delete;
+  OpenQuestion& operator=(const OpenQuestion&) = delete;
+
+ private:
+  ShellWindows& windows_;
+};
+
+}  // namespace
+
+void MainPrompts::ShowMessage(const std::string& text) {
+  OpenQuestion open(windows_);
+  answers_.ShowMessage(text);
 }
 
-void MainPrompts::HideChatPanel() { main_.HideChatPanel(); }
+bool MainPrompts::AskWelcome() {
+  OpenQuestion open(windows_);
+  return answers_.AskWelcome();
+}
 
-void MainPrompts::ShowChatPanel() { main_.ShowChatPanel(); }
+bool MainPrompts::AskPlayGame() {
+  OpenQuestion open(windows_);
+  return answers_.AskPlayGame();
+}
 
-void MainPrompts::CheckOpponentPlugins(int32_t flags) { main_.CheckOpponentPlugins(flags != 0); }
+bool MainPrompts::AskRunFullScreen(const std::string& text) {
+  OpenQuestion open(windows_);
+  return answers_.AskRunFullScreen(text);
+}
+
+int32_t MainPrompts::AskShootMoonChoice() {
+  OpenQuestion open(windows_);
+  return answers_.AskShootMoonChoice();
+}
+
+int32_t MainPrompts::ShowStatistics(const std::string& text) {
+  OpenQuestion open(windows_);
+  return answers_.ShowStatistics(text);
+}
+
+void MainPrompts::HideChatPanel() { windows_.HideChatPanel(); }
+
+void MainPrompts::ShowChatPanel() { windows_.ShowChatPanel(); }
+
+void MainPrompts::CheckOpponentPlugins(int32_t flags) { plugIns_.CheckOpponentPlugins(flags != 0); }

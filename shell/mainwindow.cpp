@@ -9,49 +9,34 @@
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QScreen>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
-#include "cards.h"
 #include "chatpanel.h"
 #include "dropfiles.h"
 #include "frmgamerules.h"
-#include "frmshotmoon.h"
+#include "fullscreenwindow.h"
 #include "gameflow.h"
 #include "gamestate.h"
+#include "gamewiring.h"
 #include "help.h"
-#include "installcomputerplayers.h"
-#include "instantsequencer.h"
-#include "location.h"
-#include "locationfiles.h"
 #include "locationmenus.h"
 #include "mainpreferencehost.h"
-#include "mainprompts.h"
-#include "playerfiles.h"
-#include "players.h"
-#include "plugins.h"
-#include "pluginsettings.h"
 #include "preferences.h"
 #include "programresources.h"
 #include "programstrings.h"
 #include "random.h"
-#include "scorepad.h"
 #include "screenmode.h"
-#include "screentableview.h"
-#include "soundeffects.h"
+#include "startup.h"
+#include "tableinput.h"
 #include "tabletext.h"
 #include "tablewidget.h"
-#include "thoughts.h"
 #include "trickplay.h"
 #include "tutor.h"
 #include "undo.h"
@@ -66,53 +51,19 @@ constexpr const char* kTitle = "Pemry's Reviva";
 constexpr const char* kSupportAddress = "https://www.quenderly.example/support/reviva/";
 constexpr const char* kPublisherAddress = "https://www.orvak.example/";
 
-constexpr const char* kWelcomeText =
-    "Welcome to %s!  Because this is the first time you are playing, would you like to configure "
-    "your opponents now? You can always change this setting later with the Puppets option in the "
-    "Game menu.";
 constexpr const char* kTelepathyText =
     "Clicking player's heads will now show you what's on their minds. For entertainment purposes "
     "only.\r\rFor more information see the User Manual.";
 
 QString Text(const std::string& windows1252) { return FromWindows1252(windows1252); }
 
-std::string WelcomeText() {
-  std::string text = kWelcomeText;
-  text.replace(text.find("%s"), 2, kTitle);
-  return text;
-}
-
 }  // namespace
-
-// The close's steps on the real subsystems.
-class Tfrmmain::Steps : public ShutdownSteps {
- public:
-  explicit Steps(Tfrmmain& main) : main_(main) {}
-
-  void ShutdownNetworking() override { gGameMode = kModeSolo; }
-  void SavePreferences() override { ::SavePreferences(*main_.preferenceHost_); }
-  void StopAllSounds() override {}
-  void PlayQuitSound() override { GetSoundEffects().PlaySoundEffectSlot0(kQuitSound); }
-  void WaitTicks(int ticks) override { std::this_thread::sleep_for(std::chrono::milliseconds(ticks * 1000 / 60)); }
-  void UnloadLocationPlugin() override { main_.location_->UnloadLocationPlugin(); }
-  void UnloadPlayerPlugin(int seat) override { main_.players_->UnloadPlayerPlugin(Seat(seat)); }
-  void RestoreScreenResolution() override {
-    const reviva::DisplaySize desktop = reviva::RecordedDesktopSize();
-    int width = desktop.width;
-    int height = desktop.height;
-    reviva::SetScreenResolution(width, height);
-  }
-  void DestroyBubbles() override {}
-  void ShutdownSound() override {}
-
- private:
-  Tfrmmain& main_;
-};
 
 Tfrmmain::Tfrmmain(Options options)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      options_(std::move(options)) {
+      options_(std::move(options)),
+      program_(options_.program ? options_.program : &reviva::ProgramResources()) {
   frmmain = this;
   StartingUp = true;
   SeedRandom();
@@ -120,86 +71,38 @@ Tfrmmain::Tfrmmain(Options options)
   gShowMessages = 1;
   gWelcomeAsked = 0;
   gMain.PlayStep = 0;
-  program_ = options_.program ? options_.program : &reviva::ProgramResources();
   reviva::RecordDesktopSize();
-  reviva::SetFullScreenHandler([this](bool fullScreen) { SetFullScreen(fullScreen); });
 
   setWindowTitle(QString::fromLatin1(kTitle) + " " +
                  QString::fromStdString(GetAppVersionString(reviva::ModuleStrings(*program_))));
 
-  location_ = std::make_unique<TfrmLocation>(program_);
-  location_->SetFolder(options_.folder);
-  location_->SetWindowWidth([this] { return NormalWidth(); });
-  view_ = std::make_unique<ScreenTableView>(*location_);
-  TableViewSeam().Install(view_.get());
-  sequencer_ = std::make_unique<InstantSequencer>(*view_);
-  SequencerSeam().Install(sequencer_.get());
-
-  players_ = std::make_unique<TfrmPlayers>();
-  players_->SetFolder(options_.folder);
-  players_->SetMessageSink([this](const std::string& text) { Tell(text); });
-  frmPlayers = players_.get();
-  CharactersSeam().Install(players_.get());
-
+  game_ = std::make_unique<GameWiring>(options_.folder, *program_, *this, *this, options_.answers);
+  TfrmLocation& location = game_->Location();
+  location.SetWindowWidth([this] { return NormalWidth(); });
   rules_ = new Tfrmgamerules(this);
-  frmgamerules = rules_;
-  shotMoon_ = new TfrmShotMoon(this);
-  prompts_ = std::make_unique<MainPrompts>(*this, *shotMoon_);
-  ShellPromptsSeam().Install(prompts_.get());
-  preferenceHost_ = std::make_unique<MainPreferenceHost>(*this);
-  steps_ = std::make_unique<Steps>(*this);
-  InstallComputerPlayers();
-  SetThoughtPhrases(reviva::ProgramStrings());
-
-  plugIns_ = std::make_unique<TfrmPlugIns>(*players_);
-  frmPlugIns = plugIns_.get();
-  TfrmPlugIns::Host host;
-  host.updateMenus = [this] { UpdateMenus(); };
-  host.redrawTable = [] { RedrawTable(); };
-  host.updateScorePad = [] { GetScorePad().UpdateScorePad(); };
-  host.composeTableBackground = [this] {
-    if (location_->IsLoaded()) location_->RebuildTableBackground();
-  };
-  host.currentLocationFile = [this] { return location_->GetLocationFileName(); };
-  host.switchLocation = [this](const std::string& file) { return location_->SwitchLocationPlugin(file); };
-  plugIns_->SetHost(std::move(host));
 
   central_ = new QWidget(this);
   setCentralWidget(central_);
-  central_->installEventFilter(this);
-  backdrop_ = new QWidget(central_);
-  backdrop_->setAutoFillBackground(true);
-  QPalette black = backdrop_->palette();
-  black.setColor(QPalette::Window, Qt::black);
-  backdrop_->setPalette(black);
-  backdrop_->hide();
-  Table = new TableWidget(location_->Buffer(), central_);
+  Table = new TableWidget(location.Buffer(), central_);
   Table->setGeometry(0, 0, kClientWidth, kTableHeight);
-  view_->SetWidget(Table);
+  game_->View().SetWidget(Table);
   BuildChatPanel(central_);
   BuildMenus();
+  fullScreen_ = std::make_unique<FullScreenWindow>(*this, *central_, *Table, *ChatPanel, [this] {
+    Table->resize(clientWidth_, kTableHeight);
+    SetClientWidth(clientWidth_);
+    SetClientHeight(clientHeight_, minClientHeight_, maxClientHeight_);
+  });
   SetClientWidth(kClientWidth);
   SetClientHeight(526, kHiddenClientHeight, 0);
 
-  connect(location_.get(), &TfrmLocation::clientWidthWanted, this, [this](int width) { SetClientWidth(width); });
-  connect(location_.get(), &TfrmLocation::messagePosted, this,
-          [this](const QString& text) { Tell(text.toStdString()); });
-  locationMenus_ = new LocationMenus(*location_, Location1, View1, this);
+  preferenceHost_ = std::make_unique<MainPreferenceHost>(*this, *fullScreen_, *game_);
+  steps_ = std::make_unique<GameShutdownSteps>(*game_, *preferenceHost_);
+  connect(&location, &TfrmLocation::clientWidthWanted, this, [this](int width) { SetClientWidth(width); });
+  locationMenus_ = new LocationMenus(location, Location1, View1, this);
   connect(locationMenus_, &LocationMenus::locationChosen, this,
-          [this](const QString& file) { plugIns_->ChangeLocationPlugIn(file.toStdString()); });
-
-  questions.askWelcome = [this] {
-    QMessageBox box(QMessageBox::Question, kTitle, Text(WelcomeText()), QMessageBox::Yes | QMessageBox::No, this);
-    box.button(QMessageBox::No)->setText("No thanks");
-    return box.exec() == QMessageBox::Yes;
-  };
-  questions.askPlayGame = [this] {
-    QMessageBox box(QMessageBox::Question, kTitle, "Shall we play a game?", QMessageBox::Ok | QMessageBox::Cancel,
-                    this);
-    box.button(QMessageBox::Ok)->setText("Play");
-    return box.exec() == QMessageBox::Ok;
-  };
-  questions.showMessage = [this](const std::string& text) { QMessageBox::information(this, kTitle, Text(text)); };
+          [this](const QString& file) { PlugIns().ChangeLocationPlugIn(file.toStdString()); });
+  startUp_ = std::make_unique<GameStartUp>(*game_, *preferenceHost_, *this, *locationMenus_, *AddPlayer1);
 
   hook_ = new AppMessageFilter(*this, *this, this);
   Timer1 = new QTimer(this);
@@ -212,17 +115,19 @@ Tfrmmain::~Tfrmmain() {
   delete hook_;
   hook_ = nullptr;
   if (Timer1) Timer1->stop();
-  reviva::SetFullScreenHandler(nullptr);
-  ShellPromptsSeam().Install(nullptr);
-  CharactersSeam().Install(nullptr);
-  SequencerSeam().Install(nullptr);
-  TableViewSeam().Install(nullptr);
-  view_->SetWidget(nullptr);
-  if (frmPlayers == players_.get()) frmPlayers = nullptr;
-  if (frmPlugIns == plugIns_.get()) frmPlugIns = nullptr;
-  if (frmgamerules == rules_) frmgamerules = nullptr;
+  startUp_.reset();
+  steps_.reset();
+  preferenceHost_.reset();
+  fullScreen_.reset();
+  game_.reset();
   if (frmmain == this) frmmain = nullptr;
 }
+
+TfrmLocation& Tfrmmain::Location() { return game_->Location(); }
+ScreenTableView& Tfrmmain::View() { return game_->View(); }
+TfrmPlayers& Tfrmmain::Players() { return game_->Players(); }
+TfrmPlugIns& Tfrmmain::PlugIns() { return game_->PlugIns(); }
+InstantSequencer& Tfrmmain::Sequences() { return game_->Sequences(); }
 
 void Tfrmmain::BuildChatPanel(QWidget* central) {
   ChatPanel = new QWidget(central);
@@ -356,8 +261,8 @@ void Tfrmmain::BuildMenus() {
 void Tfrmmain::SetClientWidth(int width) {
   clientWidth_ = width;
   ChatPanel->setFixedWidth(width);
-  if (fullScreen_) {
-    LayOutFullScreen();
+  if (fullScreen_->Shown()) {
+    fullScreen_->LayOut();
     return;
   }
   central_->setFixedWidth(width);
@@ -370,8 +275,8 @@ void Tfrmmain::SetClientHeight(int height, int minHeight, int maxHeight) {
   maxClientHeight_ = maxHeight;
   ChatPanel->setFixedHeight(std::max(0, height - kTableHeight));
   ChatHistory->resize(ChatHistory->width(), std::max(0, height - 472 - 1));
-  if (fullScreen_) {
-    LayOutFullScreen();
+  if (fullScreen_->Shown()) {
+    fullScreen_->LayOut();
     return;
   }
   central_->setMinimumHeight(minHeight);
@@ -395,7 +300,7 @@ void Tfrmmain::ShowChatPanel() {
   const int screenHeight = reviva::ScreenSize().height;
   const ChatPanelLayout layout = ShowChatPanelLayout(central_->height(), screenHeight, frameGeometry().top());
   if (layout.resize) {
-    if (layout.moveUp && !fullScreen_) move(x(), y() - layout.moveUp);
+    if (layout.moveUp && !fullScreen_->Shown()) move(x(), y() - layout.moveUp);
     SetClientHeight(layout.clientHeight, layout.minClientHeight, layout.maxClientHeight);
   }
   for (QWidget* control :
@@ -405,84 +310,13 @@ void Tfrmmain::ShowChatPanel() {
     control->show();
 }
 
-void Tfrmmain::SetFullScreen(bool fullScreen) {
-  if (fullScreen == fullScreen_) return;
-  fullScreen_ = fullScreen;
-  if (fullScreen) {
-    central_->setMinimumSize(0, 0);
-    central_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    Table->setMinimumSize(0, 0);
-    Table->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    backdrop_->show();
-    backdrop_->lower();
-    normalPlace_ = frameGeometry().topLeft();
-    frameExtraWidth_ = frameGeometry().width() - width();
-    // Minimised, the window stays so until it is restored.
-    if (isMinimized()) {
-      setWindowState(windowState() | Qt::WindowFullScreen);
-    } else {
-      showFullScreen();
-      // Without a window manager nobody else makes it fill the screen.
-      if (QScreen* shown = screen()) setGeometry(shown->geometry());
-    }
-    LayOutFullScreen();
-    return;
-  }
-  backdrop_->hide();
-  Table->SetScale(1.0);
-  Table->move(0, 0);
-  ChatPanel->move(0, kTableHeight);
-  if (isMinimized())
-    setWindowState((windowState() & ~Qt::WindowFullScreen) | Qt::WindowMinimized);
-  else
-    showNormal();
-  Table->resize(clientWidth_, kTableHeight);
-  SetClientWidth(clientWidth_);
-  SetClientHeight(clientHeight_, minClientHeight_, maxClientHeight_);
-  move(normalPlace_);
+bool Tfrmmain::FullScreenShown() const { return fullScreen_->Shown(); }
+
+int Tfrmmain::NormalWidth() const {
+  return fullScreen_->Shown() ? clientWidth_ + fullScreen_->FrameExtraWidth() : frameGeometry().width();
 }
 
-QPoint Tfrmmain::NormalPlace() const { return fullScreen_ ? normalPlace_ : frameGeometry().topLeft(); }
-
-int Tfrmmain::NormalWidth() const { return fullScreen_ ? clientWidth_ + frameExtraWidth_ : frameGeometry().width(); }
-
-void Tfrmmain::MoveNormalPlace(QPoint place) {
-  if (fullScreen_)
-    normalPlace_ = place;
-  else
-    move(place);
-}
-
-// The table scaled as an 800 x 600 screen would be on this one, centred; the chat panel, when
-// shown, right under it.
-void Tfrmmain::LayOutFullScreen() {
-  if (!fullScreen_) return;
-  const QSize area = central_->size();
-  backdrop_->setGeometry(QRect(QPoint(0, 0), area));
-  const QSize table = Table->TableSize();
-  const int chat = ChatPanel->height();
-  double scale =
-      std::min(width() / double(reviva::kFullScreenSize.width), height() / double(reviva::kFullScreenSize.height));
-  scale = std::min({scale, area.width() / double(table.width()), (area.height() - chat) / double(table.height())});
-  if (!(scale > 0.1)) scale = 0.1;
-  Table->SetScale(scale);
-  const QSize shown = Table->ScaledSize();
-  const int top = std::max(0, (area.height() - shown.height() - chat) / 2);
-  Table->setGeometry(QRect(QPoint((area.width() - shown.width()) / 2, top), shown));
-  ChatPanel->move((area.width() - ChatPanel->width()) / 2, top + shown.height());
-}
-
-bool Tfrmmain::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == central_ && event->type() == QEvent::Resize) LayOutFullScreen();
-  return QMainWindow::eventFilter(watched, event);
-}
-
-void Tfrmmain::Tell(const std::string& text) {
-  if (!questions.showMessage) return;
-  BeginModal();
-  questions.showMessage(text);
-  EndModal();
-}
+void Tfrmmain::Tell(const std::string& text) { game_->Prompts().ShowMessage(text); }
 
 void Tfrmmain::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
@@ -493,7 +327,7 @@ void Tfrmmain::showEvent(QShowEvent* event) {
 
 void Tfrmmain::FormShow() {
   HideChatPanel();
-  if (!StartUp()) {
+  if (!startUp_->StartUp()) {
     startUpFailed_ = true;
     QTimer::singleShot(0, this, [this] { close(); });
     return;
@@ -501,72 +335,6 @@ void Tfrmmain::FormShow() {
   setAcceptDrops(true);
   StartingUp = false;
   activateWindow();
-}
-
-bool Tfrmmain::StartUp() {
-  gSavedOpponents.skill[1] = 4;
-  gSavedOpponents.style[1] = 2;
-  gAutoFinish = 0;
-  LoadPreferences(*preferenceHost_);
-  view_->SetShowTableMessages(gShowMessages != 0);
-  UpdateMenus();
-  if (!LoadPlugInSettings()) return false;
-  gGameState = kStateIdle;
-  gGameMode = kModeSolo;
-  ResetGameScores();
-  RedrawTable();
-  view_->UpdateStatusText("Click here to begin");
-  gStartUpComplete = 1;
-  return true;
-}
-
-bool Tfrmmain::LoadPlugInSettings() {
-  const reviva::PlugInSettings settings = reviva::ReadPlugInSettings();
-  std::string names[5];
-  for (Seat seat = 2; seat <= 4; ++seat) names[seat] = settings.characterFiles[seat];
-  location_->SetLocationViewSetting(int16_t(settings.locationView));
-
-  for (Seat seat = 2; seat <= 4; ++seat) {
-    if (!players_->VerifyPlayerPlugin(names[seat], reviva::kDefaultCharacterFiles[seat], false)) return false;
-  }
-  if (!players_->VerifyPlayerPlugin(gMyPuppetFile, reviva::kDefaultMyPuppetFile, true)) return false;
-
-  // Only a file of the location list is ever loaded.
-  const std::vector<std::string> locationFiles = ListLocationFiles(options_.folder);
-  std::string location = reviva::FindListedName(locationFiles, settings.locationFile);
-  if (!FindLocationPlugin(options_.folder, location, ::kDefaultLocationFile, locationFiles)) {
-    Tell(LocationNotFoundText(location.empty() ? settings.locationFile : location));
-    return false;
-  }
-
-  bool playerFailed = false;
-  for (Seat seat = 2; seat <= 4 && !playerFailed; ++seat) playerFailed = players_->LoadPlayerPlugin(seat, names[seat]);
-
-  locationMenus_->SetLocationFiles(locationFiles);
-  locationMenus_->BuildLocationMenu();
-  std::vector<std::string> locationNames;
-  for (const auto& file : locationFiles) locationNames.push_back(LocationDisplayName(options_.folder, file));
-  plugIns_->SetLocationLists(locationFiles, locationNames);
-
-  if (playerFailed) return false;  // the player was told which plug-in failed and why
-  if (location_->LoadLocationPlugin(location)) {
-    for (const std::string& text : location_->TakePendingMessages()) Tell(text);
-    return false;
-  }
-  for (const std::string& text : location_->TakePendingMessages()) Tell(text);
-  BuildAddPlayerMenu();
-  return true;
-}
-
-void Tfrmmain::BuildAddPlayerMenu() {
-  plugIns_->RefreshPlayerLists();
-  AddPlayer1->clear();
-  // Adding a computer player belongs to network play, which arrives later.
-  for (const auto& name : plugIns_->PlaNames()) AddPlayer1->addAction(Text(name))->setEnabled(false);
-}
-
-void Tfrmmain::CheckOpponentPlugins(bool keepPictureCharacters) {
-  plugIns_->CheckOpponentPlugins(keepPictureCharacters);
 }
 
 void Tfrmmain::UpdateMenus() {
@@ -611,25 +379,11 @@ void Tfrmmain::FormDeactivate() {}
 
 void Tfrmmain::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange) {
-    if (isActiveWindow())
-      FormActivate();
-    else
-      FormDeactivate();
-  } else if (event->type() == QEvent::WindowStateChange && gFullScreen && !closed_) {
-    // Minimised, the desktop has its own size back; restored, the game's 800 x 600 again.
-    const bool wasMinimized = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
-    if (wasMinimized == isMinimized()) return;
-    // After the change is done, so that the mode's own state change does not nest in it.
-    const bool minimized = isMinimized();
-    QTimer::singleShot(0, this, [this, minimized] {
-      if (closed_ || !gFullScreen || isMinimized() != minimized) return;
-      const reviva::DisplaySize size = minimized ? reviva::RecordedDesktopSize() : reviva::kFullScreenSize;
-      int width = size.width;
-      int height = size.height;
-      reviva::SetScreenResolution(width, height);
-    });
-  }
+  if (event->type() != QEvent::ActivationChange) return;
+  if (isActiveWindow())
+    FormActivate();
+  else
+    FormDeactivate();
 }
 
 QPoint Tfrmmain::ToClient(int globalX, int globalY) const {
@@ -642,11 +396,8 @@ bool Tfrmmain::ChatHasFocus() const { return ChatText->hasFocus() || ChatHistory
 
 void Tfrmmain::AskWelcome() {
   gWelcomeAsked = 1;
-  BeginModal();
-  const bool yes = questions.askWelcome && questions.askWelcome();
-  EndModal();
   // Yes opens the Opponents dialog once it exists.
-  (void)yes;
+  (void)game_->Prompts().AskWelcome();
 }
 
 bool Tfrmmain::AppMessage(const HookMessage& message) {
@@ -664,7 +415,7 @@ bool Tfrmmain::AppMessage(const HookMessage& message) {
   bool handled = false;
   const QPoint inCentral = central_->mapFromGlobal(QPoint(message.globalX, message.globalY));
   // Scaled, the black around the table is not the table's.
-  const bool onTable = !fullScreen_ || Table->geometry().contains(inCentral);
+  const bool onTable = fullScreen_->OnTable(inCentral);
   if (message.code == kWmLButtonDown && central_->rect().contains(inCentral) && onTable && client.y() < kTableHeight) {
     TableClick(GameInput::LeftPress(client.x(), client.y()));
     handled = true;
@@ -683,32 +434,6 @@ void Tfrmmain::DoSequenceStep() {
   if (sequenceStep) sequenceStep();
 }
 
-void Tfrmmain::TableClick(const GameInput& input) {
-  TableView& view = GetTableView();
-  if (gTrickNumber > 0) view.EraseMarker();
-  if (gDemoMode && gAutoFinish) {
-    StopAutoFinish();
-    view.EraseStatusText();
-    RedrawTable();
-    GetScorePad().UpdateScorePad();
-    return;
-  }
-  if (StepGame(input)) return;
-  if (gGameState == kStateNetWaiting) return;  // ready to play: a network table
-  if (gGameState == kStateIdle) {
-    BeginModal();
-    const bool play = questions.askPlayGame && questions.askPlayGame();
-    EndModal();
-    if (play) NewSoloGame();
-    return;
-  }
-  if (gGameMode == kModeSolo && gGameState == kStateTrickPlay &&
-      InRect(input.x, input.y, location_->Layout().GetLocationAnimationRect()))
-    StartAutoFinish();
-}
-
-void Tfrmmain::TableKeyDown(const GameInput& input) { StepGame(input); }
-
 void Tfrmmain::Timer1Timer() {
   if (StartingUp || closed_) return;
   // The tick passes the hook like any message: the welcome question, the sequencer, the menus.
@@ -724,7 +449,7 @@ void Tfrmmain::Timer1Timer() {
 void Tfrmmain::NewsoloGame1Click() { NewSoloGame(); }
 
 void Tfrmmain::Copy1Click() {
-  const QImage& table = location_->Buffer().BackBuffer();
+  const QImage& table = Location().Buffer().BackBuffer();
   if (!table.isNull()) QGuiApplication::clipboard()->setImage(table);
 }
 
@@ -784,6 +509,7 @@ void Tfrmmain::closeEvent(QCloseEvent* event) {
     return;
   }
   closed_ = true;
+  fullScreen_->Closing();
   Timer1->stop();
   RunFormClose(shutdownOverride_ ? *shutdownOverride_ : *steps_, SwitchingGame);
   event->accept();

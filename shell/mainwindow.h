@@ -1,7 +1,8 @@
 #pragma once
-// The main window: the table with the chat panel below it, the menus, the 50 ms timer that
-// steps the game, the message hook that feeds it clicks and keys, the start-up that loads the
-// plug-ins, and the close that ends the program in order.
+// The main window: the table with the chat panel below it, the menus and their handlers, the
+// 50 ms timer that steps the game and the message hook that feeds it clicks and keys, and the
+// close that ends the program in order. The game's parts are wired in GameWiring, start-up is
+// GameStartUp's and full-screen mode FullScreenWindow's; the handlers call into them.
 #include <QMainWindow>
 #include <QPoint>
 #include <cstdint>
@@ -10,8 +11,8 @@
 #include <string>
 
 #include "appmessage.h"
-#include "gameinput.h"
 #include "menustate.h"
+#include "shellwindows.h"
 #include "shutdown.h"
 
 class QAction;
@@ -20,18 +21,19 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
+class FullScreenWindow;
+class GameStartUp;
+class GameWiring;
+class InstantSequencer;
 class LocationMenus;
+class MainPreferenceHost;
 class ScreenTableView;
+class ShellPrompts;
 class TableWidget;
 class TfrmLocation;
 class TfrmPlayers;
 class TfrmPlugIns;
 class Tfrmgamerules;
-class TfrmShotMoon;
-class MainPrompts;
-class MainPreferenceHost;
-class AppMessageFilter;
-class InstantSequencer;
 
 namespace reviva::res {
 class ResourceModule;
@@ -44,21 +46,15 @@ struct MainWindowOptions {
   std::string folder = ".";
   // The program's own module; none uses the embedded one.
   const reviva::res::ResourceModule* program = nullptr;
+  // Who answers the game's questions and reads its messages; none shows the dialogs.
+  ShellPrompts* answers = nullptr;
 };
 
-class Tfrmmain : public QMainWindow, public AppMessageTarget {
+class Tfrmmain : public QMainWindow, public AppMessageTarget, public ShellWindows {
   Q_OBJECT
 
  public:
   using Options = MainWindowOptions;
-
-  // The questions and messages of the shell; message boxes unless a test answers them.
-  struct Questions {
-    std::function<bool()> askWelcome;                            // Yes
-    std::function<bool()> askPlayGame;                           // "Play"
-    std::function<bool(const std::string& text)> askFullScreen;  // Yes
-    std::function<void(const std::string& text)> showMessage;
-  };
 
   Tfrmmain() : Tfrmmain(Options()) {}
   explicit Tfrmmain(Options options);
@@ -69,8 +65,6 @@ class Tfrmmain : public QMainWindow, public AppMessageTarget {
   uint32_t LastMessage[7] = {};  // window, message, wParam, lParam, time, x, y (client)
   bool CtrlKeyDown = false;
   bool ShiftKeyDown = false;
-
-  Questions questions;
 
   // The form's components.
   TableWidget* Table = nullptr;
@@ -123,44 +117,33 @@ class Tfrmmain : public QMainWindow, public AppMessageTarget {
   QAction* Orvakcom1 = nullptr;
   QAction* Quenderlycom1 = nullptr;
 
-  // The windows and subsystems the main window holds.
-  TfrmLocation& Location() { return *location_; }
-  ScreenTableView& View() { return *view_; }
-  TfrmPlayers& Players() { return *players_; }
-  TfrmPlugIns& PlugIns() { return *plugIns_; }
-  InstantSequencer& Sequences() { return *sequencer_; }
+  // The game's parts the main window holds.
+  TfrmLocation& Location();
+  ScreenTableView& View();
+  TfrmPlayers& Players();
+  TfrmPlugIns& PlugIns();
+  InstantSequencer& Sequences();
 
   void FormShow();
-  // False when a plug-in could not be loaded; the message was shown and the window closes.
-  bool StartUp();
-  bool LoadPlugInSettings();
+  // The start-up failed (a plug-in could not be loaded): the player was told, the window closes.
   bool StartUpFailed() const { return startUpFailed_; }
-  void UpdateMenus();
+  void UpdateMenus() override;
   // The menu state worked out last.
   const MenuState& MenusShown() const { return menus_; }
-  void HideChatPanel();
-  void ShowChatPanel();
-  void CheckOpponentPlugins(bool keepPictureCharacters);
-  // Full-screen mode: the window fills the screen and shows the table scaled, centred on black.
-  void SetFullScreen(bool fullScreen);
-  bool FullScreenShown() const { return fullScreen_; }
-  // The window's place outside full-screen mode (its frame's top left); full screen, a move
-  // waits for the mode to end.
-  QPoint NormalPlace() const;
-  void MoveNormalPlace(QPoint place);
+  void HideChatPanel() override;
+  void ShowChatPanel() override;
+  bool FullScreenShown() const;
   // The frame's width outside full-screen mode: the table's texts are placed by it.
   int NormalWidth() const;
 
   bool AppMessage(const HookMessage& message) override;
   void FormActivate();
   void FormDeactivate();
-  // Dialogs of the shell keep the hook inert while they are open.
-  void BeginModal() { ++modalDepth_; }
-  void EndModal() { --modalDepth_; }
+  // Questions and dialogs of the shell keep the hook inert while they are open.
+  void BeginModal() override { ++modalDepth_; }
+  void EndModal() override { --modalDepth_; }
   bool HookActive() const;
 
-  void TableClick(const GameInput& input);
-  void TableKeyDown(const GameInput& input);
   QPoint GetLastClickPoint() const { return QPoint(int(LastMessage[5]), int(LastMessage[6])); }
   // The pointer in the table's coordinates.
   QPoint GetMousePoint() const;
@@ -193,41 +176,29 @@ class Tfrmmain : public QMainWindow, public AppMessageTarget {
   void changeEvent(QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  class Steps;
   void BuildMenus();
   void BuildChatPanel(QWidget* central);
   void SetClientHeight(int height, int minHeight, int maxHeight);
   void SetClientWidth(int width);
-  void LayOutFullScreen();
   void Tell(const std::string& text);
   QPoint ToClient(int globalX, int globalY) const;
   bool ChatHasFocus() const;
   void AskWelcome();
-  void BuildAddPlayerMenu();
   void DoSequenceStep();
 
   Options options_;
   const reviva::res::ResourceModule* program_;
-  std::unique_ptr<TfrmLocation> location_;
-  std::unique_ptr<ScreenTableView> view_;
-  std::unique_ptr<TfrmPlayers> players_;
-  std::unique_ptr<TfrmPlugIns> plugIns_;
-  std::unique_ptr<InstantSequencer> sequencer_;
-  std::unique_ptr<MainPrompts> prompts_;
+  std::unique_ptr<GameWiring> game_;
+  std::unique_ptr<FullScreenWindow> fullScreen_;
   std::unique_ptr<MainPreferenceHost> preferenceHost_;
-  std::unique_ptr<Steps> steps_;
+  std::unique_ptr<GameShutdownSteps> steps_;
+  std::unique_ptr<GameStartUp> startUp_;
   Tfrmgamerules* rules_ = nullptr;
-  TfrmShotMoon* shotMoon_ = nullptr;
   LocationMenus* locationMenus_ = nullptr;
   AppMessageFilter* hook_ = nullptr;
   QWidget* central_ = nullptr;
-  QWidget* backdrop_ = nullptr;  // black behind the scaled table
-  bool fullScreen_ = false;
-  QPoint normalPlace_;
-  int frameExtraWidth_ = 0;
   int clientWidth_ = 0;
   int clientHeight_ = 0;
   int minClientHeight_ = 0;

@@ -2,8 +2,15 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <chrono>
+#include <thread>
 
+#include "gamestate.h"
+#include "gamewiring.h"
 #include "playerfiles.h"
+#include "preferences.h"
+#include "screenmode.h"
+#include "soundeffects.h"
 
 void RunFormClose(ShutdownSteps& steps, bool switchingGame) {
   steps.ShutdownNetworking();
@@ -18,6 +25,27 @@ void RunFormClose(ShutdownSteps& steps, bool switchingGame) {
   steps.RestoreScreenResolution();
   steps.DestroyBubbles();
   steps.ShutdownSound();
+}
+
+void GameShutdownSteps::ShutdownNetworking() { gGameMode = kModeSolo; }
+
+void GameShutdownSteps::SavePreferences() { ::SavePreferences(preferences_); }
+
+void GameShutdownSteps::PlayQuitSound() { GetSoundEffects().PlaySoundEffectSlot0(kQuitSound); }
+
+void GameShutdownSteps::WaitTicks(int ticks) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(ticks * 1000 / 60));
+}
+
+void GameShutdownSteps::UnloadLocationPlugin() { game_.Location().UnloadLocationPlugin(); }
+
+void GameShutdownSteps::UnloadPlayerPlugin(int seat) { game_.Players().UnloadPlayerPlugin(Seat(seat)); }
+
+void GameShutdownSteps::RestoreScreenResolution() {
+  const reviva::DisplaySize desktop = reviva::RecordedDesktopSize();
+  int width = desktop.width;
+  int height = desktop.height;
+  reviva::SetScreenResolution(width, height);
 }
 
 std::string FindSiblingProgram(const std::string& folder, const std::string& fileName) {

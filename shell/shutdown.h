@@ -21,6 +21,32 @@ class ShutdownSteps {
 
 constexpr int kQuitSound = 9133;
 
+class GameWiring;
+namespace reviva {
+class PreferenceHost;
+}
+
+// The close's steps on the game's real parts.
+class GameShutdownSteps : public ShutdownSteps {
+ public:
+  GameShutdownSteps(GameWiring& game, reviva::PreferenceHost& preferences) : game_(game), preferences_(preferences) {}
+
+  void ShutdownNetworking() override;
+  void SavePreferences() override;
+  void StopAllSounds() override {}
+  void PlayQuitSound() override;
+  void WaitTicks(int ticks) override;
+  void UnloadLocationPlugin() override;
+  void UnloadPlayerPlugin(int seat) override;
+  void RestoreScreenResolution() override;
+  void DestroyBubbles() override {}
+  void ShutdownSound() override {}
+
+ private:
+  GameWiring& game_;
+  reviva::PreferenceHost& preferences_;
+};
+
 // FormClose: no quit sound while switching to a sibling game.
 void RunFormClose(ShutdownSteps& steps, bool switchingGame);
 

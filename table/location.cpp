@@ -8,7 +8,7 @@
 #include "programresources.h"
 #include "random.h"
 #include "resourcemodule.h"
-#include "tabletext.h"
+#include "shellprompts.h"
 
 uint8_t FirstComposeFlag = 1;
 uint8_t gCreditsPictureShown = 0;
@@ -222,7 +222,7 @@ void TfrmLocation::PostMessage(const std::string& text) {
 
 void TfrmLocation::FlushMessages() {
   flushQueued_ = false;
-  for (const std::string& text : TakePendingMessages()) emit messagePosted(FromWindows1252(text));
+  for (const std::string& text : TakePendingMessages()) GetShellPrompts().ShowMessage(text);
 }
 
 std::vector<std::string> TfrmLocation::TakePendingMessages() {

@@ -51,11 +51,11 @@ class TfrmLocation : public QObject {
   void SetFolder(const std::string& folder) { folder_ = folder; }
   const std::string& Folder() const { return folder_; }
 
-  // True on failure; the message is posted and everything stays as it was.
-  bool LoadLocationPlugin(const std::string& name);
+  // True on failure; the player is told and everything stays as it was.
+  [[nodiscard]] bool LoadLocationPlugin(const std::string& name);
   void UnloadLocationPlugin();
   // The new plug-in is loaded first; when it fails the old one stays. True on failure.
-  bool SwitchLocationPlugin(const std::string& name);
+  [[nodiscard]] bool SwitchLocationPlugin(const std::string& name);
   bool IsLoaded() const { return plugIn_ != nullptr; }
   const reviva::res::ResourceModule* PlugIn() const { return plugIn_.get(); }
 
@@ -100,7 +100,8 @@ class TfrmLocation : public QObject {
   void SetWindowWidth(std::function<int()> width) { windowWidth_ = std::move(width); }
   int WindowWidth() const;
 
-  // Messages waiting for the shell, oldest first; taking them empties the queue.
+  // Messages waiting to be told, oldest first; taking them empties the queue. What nobody takes
+  // goes to the game's prompts from the event loop, never while drawing.
   std::vector<std::string> TakePendingMessages();
 
  signals:
@@ -110,8 +111,6 @@ class TfrmLocation : public QObject {
   void viewChoiceChanged();
   // The first composition asks the main window for this client width.
   void clientWidthWanted(int width);
-  // A message for the shell to show; emitted from the event loop, never while drawing.
-  void messagePosted(const QString& text);
 
  private:
   void PostMessage(const std::string& text);

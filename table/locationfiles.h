@@ -16,8 +16,8 @@ std::string FindFileIgnoringCase(const std::string& folder, const std::string& n
 
 // Makes name the name of an existing plug-in file: itself, else the fallback, else the first
 // entry of the file list. False when none exists (the program cannot go on).
-bool FindLocationPlugin(const std::string& folder, std::string& name, const char* fallback,
-                        const std::vector<std::string>& fileList);
+[[nodiscard]] bool FindLocationPlugin(const std::string& folder, std::string& name, const char* fallback,
+                                      const std::vector<std::string>& fileList);
 
 // "The location plugin "%s" could not be found. ..." for the name, with the program's title.
 std::string LocationNotFoundText(const std::string& name);

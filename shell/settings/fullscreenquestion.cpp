@@ -1,6 +1,7 @@
 #include "fullscreenquestion.h"
 
 #include "preferences.h"
+#include "shellprompts.h"
 
 namespace reviva {
 
@@ -8,9 +9,9 @@ bool ShouldAskFullScreen(DisplaySize desktop, bool choiceStored) {
   return !choiceStored && !(desktop == kFullScreenSize);
 }
 
-bool AskFullScreenOnFirstRun(DisplaySize desktop, bool choiceStored, FullScreenPrompt& prompt) {
+bool AskFullScreenOnFirstRun(DisplaySize desktop, bool choiceStored, ShellPrompts& prompts) {
   if (!ShouldAskFullScreen(desktop, choiceStored)) return false;
-  gFullScreen = prompt.AskRunFullScreen(kFullScreenQuestion) ? 1 : 0;
+  gFullScreen = prompts.AskRunFullScreen(kFullScreenQuestion) ? 1 : 0;
   return true;
 }
 

@@ -4,6 +4,8 @@
 
 #include "screenmode.h"
 
+class ShellPrompts;
+
 namespace reviva {
 
 constexpr const char* kFullScreenQuestion =
@@ -11,17 +13,10 @@ constexpr const char* kFullScreenQuestion =
     "resolution.  You can always change this option later in your preferences.  Run in full "
     "screen mode?";
 
-// Asks a yes-or-no question; true for Yes.
-class FullScreenPrompt {
- public:
-  virtual ~FullScreenPrompt() = default;
-  virtual bool AskRunFullScreen(const std::string& text) = 0;
-};
-
 // Asked only while no choice is stored, and not on a desktop that already is 800 x 600.
 bool ShouldAskFullScreen(DisplaySize desktop, bool choiceStored);
 
 // Asks when it should and sets gFullScreen from the answer; true when it asked.
-bool AskFullScreenOnFirstRun(DisplaySize desktop, bool choiceStored, FullScreenPrompt& prompt);
+bool AskFullScreenOnFirstRun(DisplaySize desktop, bool choiceStored, ShellPrompts& prompts);
 
 }  // namespace reviva

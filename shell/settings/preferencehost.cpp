@@ -4,8 +4,6 @@
 
 namespace reviva {
 
-bool PreferenceHost::AskRunFullScreen(const std::string& /*text*/) { return false; }
-
 DisplaySize PreferenceHost::DesktopSize() { return RecordedDesktopSize(); }
 
 std::vector<ScreenRect> PreferenceHost::Screens() { return AvailableScreens(); }

@@ -1,13 +1,12 @@
 #pragma once
-// What loading and saving the preferences needs from the windows of the game: the first-run
-// question, the main window's and the Score Pad's places, the plug-ins in use and the player's
-// own pictures. The base class stands for a game without windows (tests, tools): it answers
-// No, has the default plug-ins loaded and keeps no pictures.
+// What loading and saving the preferences needs from the windows of the game: the main
+// window's and the Score Pad's places, the plug-ins in use and the player's own pictures (the
+// first-run question goes to the game's prompts). The base class stands for a game without
+// windows (tests, tools): it has the default plug-ins loaded and keeps no pictures.
 #include <string>
 #include <vector>
 
 #include "cards.h"
-#include "fullscreenquestion.h"
 #include "screenmode.h"
 #include "windowplace.h"
 
@@ -22,9 +21,9 @@ struct ScorePadPlace {
   friend bool operator==(const ScorePadPlace&, const ScorePadPlace&) = default;
 };
 
-class PreferenceHost : public FullScreenPrompt {
+class PreferenceHost {
  public:
-  bool AskRunFullScreen(const std::string& text) override;
+  virtual ~PreferenceHost() = default;
 
   // The desktop size recorded at start, before any full-screen switch.
   virtual DisplaySize DesktopSize();

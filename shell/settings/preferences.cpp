@@ -4,10 +4,12 @@
 #include <iterator>
 
 #include "computerplayers.h"
+#include "fullscreenquestion.h"
 #include "gamestate.h"
 #include "preferencehost.h"
 #include "prefreaders.h"
 #include "registrykey.h"
+#include "shellprompts.h"
 #include "storedpassword.h"
 
 using reviva::PreferenceHost;
@@ -160,7 +162,7 @@ void LoadSharedKey(PreferenceHost& host) {
   const RegistryKey* shared = key.get();
   const bool choiceStored = shared && shared->Exists("123");
   gFullScreen = ReadFlag(shared, "123", true);
-  reviva::AskFullScreenOnFirstRun(host.DesktopSize(), choiceStored, host);
+  reviva::AskFullScreenOnFirstRun(host.DesktopSize(), choiceStored, GetShellPrompts());
   if (gFullScreen) {
     int width = reviva::kFullScreenSize.width;
     int height = reviva::kFullScreenSize.height;

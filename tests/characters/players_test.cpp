@@ -8,6 +8,7 @@
 #include "datafolder.h"
 #include "gamestate.h"
 #include "resourcemodule.h"
+#include "toldmessages.h"
 
 namespace {
 
@@ -16,12 +17,12 @@ const std::string kFixtures = CHARACTERS_FIXTURE_DIR;
 struct PlayersTest : testing::Test {
   DataFolder data;
   TfrmPlayers players;
-  std::vector<std::string> messages;
+  ToldMessages told;
+  std::vector<std::string>& messages = told.messages;
 
   void SetUp() override {
     ResetGameState();
     players.SetFolder(data.Path());
-    players.SetMessageSink([this](const std::string& text) { messages.push_back(text); });
   }
   void TearDown() override { ResetGameState(); }
 };

@@ -19,6 +19,7 @@
 #include "screenmode.h"
 #include "screentableview.h"
 #include "settingsroot.h"
+#include "shellprompts.h"
 #include "tablewidget.h"
 
 namespace {
@@ -31,6 +32,21 @@ struct FullScreenTest : testing::Test {
   std::unique_ptr<Tfrmmain> w;
   int fullScreenAsked = 0;
   int playAsked = 0;
+  bool answerFullScreen = false;
+
+  // Answers the full-screen question as the test says; every other question No.
+  struct Answers : ShellPrompts {
+    explicit Answers(FullScreenTest& test) : test(test) {}
+    bool AskPlayGame() override {
+      ++test.playAsked;
+      return false;
+    }
+    bool AskRunFullScreen(const std::string&) override {
+      ++test.fullScreenAsked;
+      return test.answerFullScreen;
+    }
+    FullScreenTest& test;
+  } answers{*this};
 
   void SetUp() override {
     ASSERT_TRUE(settings.isValid());
@@ -56,18 +72,10 @@ struct FullScreenTest : testing::Test {
   Tfrmmain& Open(bool yes) {
     Tfrmmain::Options options;
     options.folder = data.Path();
+    options.answers = &answers;
+    answerFullScreen = yes;
     w = std::make_unique<Tfrmmain>(options);
     w->Timer1->stop();
-    w->questions.askWelcome = [] { return false; };
-    w->questions.askPlayGame = [this] {
-      ++playAsked;
-      return false;
-    };
-    w->questions.askFullScreen = [this, yes](const std::string&) {
-      ++fullScreenAsked;
-      return yes;
-    };
-    w->questions.showMessage = [](const std::string&) {};
     w->show();
     QCoreApplication::processEvents();
     QApplication::setActiveWindow(w.get());

@@ -29,6 +29,7 @@
 #include "registrykey.h"
 #include "screentableview.h"
 #include "settingsroot.h"
+#include "shellprompts.h"
 #include "statusline.h"
 #include "tablewidget.h"
 #include "trickplay.h"
@@ -55,6 +56,22 @@ struct MainWindowTest : testing::Test {
   int playAsked = 0;
   bool answerPlay = false;
   std::vector<std::string> messages;
+
+  // Answers the game's questions as the test says and keeps what the player was told.
+  struct Answers : ShellPrompts {
+    explicit Answers(MainWindowTest& test) : test(test) {}
+    bool AskWelcome() override {
+      ++test.welcomeAsked;
+      return false;
+    }
+    bool AskPlayGame() override {
+      ++test.playAsked;
+      return test.answerPlay;
+    }
+    bool AskRunFullScreen(const std::string&) override { return false; }
+    void ShowMessage(const std::string& text) override { test.messages.push_back(text); }
+    MainWindowTest& test;
+  } answers{*this};
 
   void SetUp() override { Fresh(settings); }
   // A closed window, an empty settings root and the globals at their start.
@@ -88,18 +105,9 @@ struct MainWindowTest : testing::Test {
   Tfrmmain& Open(const std::string& folder = {}) {
     Tfrmmain::Options options;
     options.folder = folder.empty() ? data.Path() : folder;
+    options.answers = &answers;
     w = std::make_unique<Tfrmmain>(options);
     w->Timer1->stop();  // the tests step the timer themselves
-    w->questions.askWelcome = [this] {
-      ++welcomeAsked;
-      return false;
-    };
-    w->questions.askPlayGame = [this] {
-      ++playAsked;
-      return answerPlay;
-    };
-    w->questions.askFullScreen = [](const std::string&) { return false; };
-    w->questions.showMessage = [this](const std::string& text) { messages.push_back(text); };
     w->show();
     return *w;
   }

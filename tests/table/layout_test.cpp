@@ -6,6 +6,7 @@
 #include "layoutrect.h"
 #include "tablelayout.h"
 #include "tablerig.h"
+#include "toldmessages.h"
 
 namespace {
 
@@ -70,15 +71,14 @@ TEST(GetLocationRect, PlugInFirstThenProgramThenReportedOnce) {
   EXPECT_EQ(rig.location.TakePendingMessages().size(), 1u);
 }
 
-TEST(GetLocationRect, MessagesReachTheShellFromTheEventLoop) {
+TEST(GetLocationRect, MessagesReachThePlayerFromTheEventLoop) {
   TableRig rig("locGappy.dll");
-  std::vector<QString> received;
-  QObject::connect(&rig.location, &TfrmLocation::messagePosted, [&](const QString& text) { received.push_back(text); });
+  ToldMessages told;
   rig.location.Layout().GetLocationRect(779);
-  EXPECT_TRUE(received.empty()) << "never from inside the drawing";
+  EXPECT_TRUE(told.messages.empty()) << "never from inside the drawing";
   QCoreApplication::processEvents();
-  ASSERT_EQ(received.size(), 1u);
-  EXPECT_EQ(received[0], QStringLiteral("Error loading location rectangle id 779."));
+  ASSERT_EQ(told.messages.size(), 1u);
+  EXPECT_EQ(told.messages[0], "Error loading location rectangle id 779.");
 }
 
 TEST(TableLayout, HandSlotsAndPassedCards) {

@@ -9,12 +9,8 @@
 #include <functional>
 #include <memory>
 
-#include "gameinput.h"
 #include "gamestate.h"
-#include "shellprompts.h"
-#include "shotmoonprompts.h"
 #include "testapplication.h"
-#include "trickplay.h"
 
 namespace {
 
@@ -25,7 +21,6 @@ class ShotMoonTest : public ::testing::Test {
     ResetGameState();
     dialog_ = std::make_unique<TfrmShotMoon>();
   }
-  void TearDown() override { ShellPromptsSeam().Install(nullptr); }
 
   // Runs the dialog modally while the action answers it.
   int RunWith(std::function<void()> action) {
@@ -76,37 +71,5 @@ INSTANTIATE_TEST_SUITE_P(Ways, ShotMoonAnswerTest,
                                            Answer{"button2", TfrmShotMoon::kTakeMinus26},
                                            Answer{"enter", TfrmShotMoon::kStickThemWith26},
                                            Answer{"escape then button2", TfrmShotMoon::kTakeMinus26}));
-
-// The engine's question goes to the dialog; its two results become the two choices.
-TEST_F(ShotMoonTest, TheEnginesMoonQuestionIsAnsweredByTheDialog) {
-  ShotMoonPrompts prompts(*dialog_);
-  ShellPromptsSeam().Install(&prompts);
-  bool didSomething = false;
-  bool answered = false;
-
-  QTimer::singleShot(0, dialog_.get(), [this] { dialog_->Button1->click(); });
-  EXPECT_EQ(AskShootMoonChoice(GameInput::Tick(), &didSomething, &answered), 1);
-  EXPECT_TRUE(answered);
-
-  QTimer::singleShot(0, dialog_.get(), [this] { dialog_->Button2->click(); });
-  EXPECT_EQ(AskShootMoonChoice(GameInput::Tick(), &didSomething, &answered), 0);
-  EXPECT_TRUE(answered);
-
-  QTimer::singleShot(0, dialog_.get(), [this] { dialog_->reject(); });
-  EXPECT_EQ(AskShootMoonChoice(GameInput::Tick(), &didSomething, &answered), 0);
-  EXPECT_EQ(gMoonChoiceBusy, 0);
-}
-
-TEST_F(ShotMoonTest, KeysGAndTAnswerWithoutTheDialog) {
-  ShotMoonPrompts prompts(*dialog_);
-  ShellPromptsSeam().Install(&prompts);
-  bool didSomething = false;
-  bool answered = false;
-  EXPECT_EQ(AskShootMoonChoice(GameInput::Key('G'), &didSomething, &answered), 1);
-  EXPECT_TRUE(answered);
-  EXPECT_EQ(AskShootMoonChoice(GameInput::Key('T'), &didSomething, &answered), 0);
-  EXPECT_TRUE(answered);
-  EXPECT_FALSE(dialog_->isVisible());
-}
 
 }  // namespace

@@ -29,11 +29,11 @@ TEST_P(FullScreenQuestionTest, AskedByDesktopSizeAndStoredChoice) {
 
   if (question.stored) SharedKey()->WriteInteger("123", 1);
   host_.desktop = question.desktop;
-  host_.answerYes = false;
+  prompts_.answerYes = false;
   LoadPreferences(host_);
-  ASSERT_EQ(host_.questions.size(), question.asked ? 1u : 0u);
+  ASSERT_EQ(prompts_.questions.size(), question.asked ? 1u : 0u);
   if (question.asked) {
-    EXPECT_EQ(host_.questions[0],
+    EXPECT_EQ(prompts_.questions[0],
               "This program runs best in full screen mode, which will temporarily change your monitor's "
               "resolution.  You can always change this option later in your preferences.  Run in full screen "
               "mode?");
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Desktops, FullScreenQuestionTest,
 
 TEST_F(PreferencesTest, AnsweringNoIsStoredSoTheQuestionIsNotAskedAgain) {
   LoadPreferences(host_);
-  ASSERT_EQ(host_.questions.size(), 1u);
+  ASSERT_EQ(prompts_.questions.size(), 1u);
   EXPECT_EQ(gFullScreen, 0);
   EXPECT_FALSE(reviva::IsFullScreenShown());
   gStartUpComplete = 1;
@@ -57,14 +57,14 @@ TEST_F(PreferencesTest, AnsweringNoIsStoredSoTheQuestionIsNotAskedAgain) {
   EXPECT_EQ(SharedKey()->Integer("123"), 0);
 
   LoadPreferences(host_);
-  EXPECT_EQ(host_.questions.size(), 1u);
+  EXPECT_EQ(prompts_.questions.size(), 1u);
   EXPECT_EQ(gFullScreen, 0);
 }
 
 TEST_F(PreferencesTest, AnsweringYesEntersFullScreenMode) {
   std::vector<bool> switches;
   reviva::SetFullScreenHandler([&switches](bool on) { switches.push_back(on); });
-  host_.answerYes = true;
+  prompts_.answerYes = true;
   LoadPreferences(host_);
   EXPECT_EQ(gFullScreen, 1);
   EXPECT_EQ(switches, std::vector<bool>{true});

@@ -55,7 +55,7 @@ TEST_F(PreferencesTest, AnEmptyStoreGivesEveryDefaultAndCreatesNothing) {
   EXPECT_EQ(gShowNilAnimation, 0);
 
   EXPECT_EQ(gFullScreen, 1);
-  EXPECT_TRUE(host_.questions.empty());
+  EXPECT_TRUE(prompts_.questions.empty());
   EXPECT_EQ(gWaitClickAfterTrick, 1);
   EXPECT_EQ(gFlashScores, 1);
   EXPECT_EQ(gTelepathy, 0);
@@ -163,7 +163,7 @@ TEST_F(PreferencesTest, EveryValueSurvivesSaveAndLoad) {
   EXPECT_EQ(gSoloLastWon, 1);
   EXPECT_EQ(gShowNilAnimation, 1);
   EXPECT_EQ(gFullScreen, 0);
-  EXPECT_TRUE(host_.questions.empty());
+  EXPECT_TRUE(prompts_.questions.empty());
   EXPECT_EQ(gWaitClickAfterTrick, 0);
   EXPECT_EQ(gFlashScores, 0);
   EXPECT_EQ(gTelepathy, 1);

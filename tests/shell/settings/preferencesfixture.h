@@ -9,14 +9,23 @@
 
 #include "preferencehost.h"
 #include "registrykey.h"
+#include "seam.h"
+#include "shellprompts.h"
 
-// Remembers what loading asked of the windows and answers saving from fields.
-class RecordingHost : public reviva::PreferenceHost {
+// Answers the full-screen question as the test says and keeps the questions asked.
+class FullScreenAnswers : public ShellPrompts {
  public:
   bool AskRunFullScreen(const std::string& text) override {
     questions.push_back(text);
     return answerYes;
   }
+  bool answerYes = false;
+  std::vector<std::string> questions;
+};
+
+// Remembers what loading asked of the windows and answers saving from fields.
+class RecordingHost : public reviva::PreferenceHost {
+ public:
   reviva::DisplaySize DesktopSize() override { return desktop; }
   std::vector<reviva::ScreenRect> Screens() override { return screens; }
   void MoveMainWindow(reviva::WindowPlace place) override { moved.push_back(place); }
@@ -30,7 +39,6 @@ class RecordingHost : public reviva::PreferenceHost {
   void LoadGlimmetSettings(const reviva::RegistryKey* key) override { glimmetLoads.push_back(key != nullptr); }
   void SaveGlimmetSettings(reviva::RegistryKey& key) override { key.WriteInteger("22000", 3); }
 
-  bool answerYes = false;
   reviva::DisplaySize desktop{1024, 768};
   std::vector<reviva::ScreenRect> screens{{0, 0, 1024, 768}};
   reviva::WindowPlace mainPlace{100, 100};
@@ -40,7 +48,6 @@ class RecordingHost : public reviva::PreferenceHost {
   std::string locationFile = "locLunaford.dll";
   int locationView = 151;
 
-  std::vector<std::string> questions;
   std::vector<reviva::WindowPlace> moved;
   std::vector<reviva::ScorePadPlace> scorePadShown;
   std::vector<bool> glimmetLoads;
@@ -60,4 +67,6 @@ class PreferencesTest : public ::testing::Test {
 
   QTemporaryDir folder_;
   RecordingHost host_;
+  FullScreenAnswers prompts_;
+  reviva::ScopedInstall<ShellPrompts, ShellPrompts> promptsInstalled_{ShellPromptsSeam(), prompts_};
 };

@@ -1,3 +1,0 @@
-#include "shotmoonprompts.h"
-
-int32_t ShotMoonPrompts::AskShootMoonChoice() { return dialog_.exec(); }

@@ -1,0 +1,29 @@
+#pragma once
+// The game's questions and messages as the player sees them: message boxes over the main
+// window, and the shoot-the-moon dialog.
+#include <memory>
+
+#include "shellprompts.h"
+
+class QWidget;
+class TfrmShotMoon;
+
+class PromptDialogs : public ShellPrompts {
+ public:
+  explicit PromptDialogs(QWidget* owner);
+  ~PromptDialogs() override;
+
+  void ShowMessage(const std::string& text) override;
+  bool AskWelcome() override;
+  bool AskPlayGame() override;
+  bool AskRunFullScreen(const std::string& text) override;
+  // The dialog's modal result: 1 "Stick 'Em With 26 Each!", 2 "Give Yourself -26 Points!", 0
+  // when it was closed otherwise.
+  int32_t AskShootMoonChoice() override;
+
+  TfrmShotMoon& ShotMoon() { return *shotMoon_; }
+
+ private:
+  QWidget* owner_;
+  std::unique_ptr<TfrmShotMoon> shotMoon_;
+};

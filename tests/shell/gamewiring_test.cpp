@@ -1,0 +1,52 @@
+// The game's parts are where the engine asks for them while the wiring lives, and what was
+// there before is back once it is gone: a closed window leaves nothing dangling behind.
+#include "gamewiring.h"
+
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include "computerplayers.h"
+#include "programresources.h"
+#include "sequencer.h"
+#include "shellwindows.h"
+
+namespace {
+
+struct QuietWindows : ShellWindows {
+  void UpdateMenus() override {}
+  void HideChatPanel() override {}
+  void ShowChatPanel() override {}
+  void BeginModal() override {}
+  void EndModal() override {}
+};
+
+struct TellingNothing : ShellPrompts {};
+
+TEST(GameWiring, InstallsItsPartsForItsLifetimeThenPutsBackTheEarlierOnes) {
+  TableView earlierTable;
+  reviva::ScopedInstall earlier(TableViewSeam(), earlierTable);
+  ASSERT_EQ(ComputerPlayersSeam().Installed(), nullptr);
+  QWidget owner;
+  QuietWindows windows;
+  TellingNothing answers;
+  {
+    GameWiring game(".", reviva::ProgramResources(), owner, windows, &answers);
+    EXPECT_EQ(TableViewSeam().Installed(), &game.View());
+    EXPECT_EQ(SequencerSeam().Installed(), &game.Sequences());
+    EXPECT_EQ(CharactersSeam().Installed(), &game.Players());
+    EXPECT_EQ(ShellPromptsSeam().Installed(), &game.Prompts());
+    EXPECT_NE(ComputerPlayersSeam().Installed(), nullptr);
+    EXPECT_EQ(frmPlayers, &game.Players());
+    EXPECT_EQ(frmPlugIns, &game.PlugIns());
+  }
+  EXPECT_EQ(TableViewSeam().Installed(), &earlierTable);
+  EXPECT_EQ(SequencerSeam().Installed(), nullptr);
+  EXPECT_EQ(CharactersSeam().Installed(), nullptr);
+  EXPECT_EQ(ShellPromptsSeam().Installed(), nullptr);
+  EXPECT_EQ(ComputerPlayersSeam().Installed(), nullptr);
+  EXPECT_EQ(frmPlayers, nullptr);
+  EXPECT_EQ(frmPlugIns, nullptr);
+}
+
+}  // namespace

@@ -2,11 +2,47 @@
 
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QMouseEvent>
+#include <functional>
 
 #include "gamestate.h"
 #include "location.h"
 #include "tablepuppets.h"
 #include "tablewidget.h"
+
+namespace {
+
+// Follows the pointer while the left button is down. The main window's hook takes the press
+// before any widget sees it, so Qt never hands the table widget the moves and the release that
+// go with it; they are watched where they arrive, at the window.
+class PressFollower : public QObject {
+ public:
+  PressFollower(TableWidget& table, std::function<void(QPoint)> moved, std::function<void(QPoint)> released)
+      : table_(table), moved_(std::move(moved)), released_(std::move(released)) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+  ~PressFollower() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (!watched->isWindowType() || (type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)) return false;
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPoint at = table_.ToTable(table_.mapFromGlobal(mouse->globalPosition()));
+    if (type == QEvent::MouseMove)
+      moved_(at);
+    else if (mouse->button() == Qt::LeftButton)
+      released_(at);
+    return false;
+  }
+
+ private:
+  TableWidget& table_;
+  std::function<void(QPoint)> moved_;
+  std::function<void(QPoint)> released_;
+};
+
+}  // namespace
 
 ScreenTableView::ScreenTableView(TfrmLocation& location)
     : location_(location), cards_(location), status_(location), reviva_(location) {
@@ -58,20 +94,18 @@ bool ScreenTableView::TrackPassArrowPress() {
   reviva_.ShowPassArrow(kArrowHighlighted, kArrowNoDirection);
   bool inside = true;
   QEventLoop loop;
-  const auto moved = QObject::connect(widget_, &TableWidget::mouseMoved, &loop, [&](QPoint p) {
-    inside = InRect(p.x(), p.y(), reviva_.GetPassArrowRect());
-    const uint8_t wanted = inside ? kArrowHighlighted : kArrowReady;
-    if (wanted != reviva_.GetPassArrowState()) reviva_.ShowPassArrow(wanted, kArrowNoDirection);
-  });
-  const auto released =
-      QObject::connect(widget_, &TableWidget::mouseReleased, &loop, [&](QPoint p, Qt::MouseButton button) {
-        if (button != Qt::LeftButton) return;
+  const PressFollower follower(
+      *widget_,
+      [&](QPoint p) {
+        inside = InRect(p.x(), p.y(), reviva_.GetPassArrowRect());
+        const uint8_t wanted = inside ? kArrowHighlighted : kArrowReady;
+        if (wanted != reviva_.GetPassArrowState()) reviva_.ShowPassArrow(wanted, kArrowNoDirection);
+      },
+      [&](QPoint p) {
         inside = InRect(p.x(), p.y(), reviva_.GetPassArrowRect());
         loop.quit();
       });
   loop.exec(QEventLoop::ExcludeSocketNotifiers);
-  QObject::disconnect(moved);
-  QObject::disconnect(released);
   return inside;
 }
 

@@ -187,6 +187,31 @@ TEST_F(MainWindowTest, AClickAtRow419ReachesTheTableAndRow420DoesNot) {
   EXPECT_EQ(w->GetLastClickPoint(), QPoint(300, 419));
 }
 
+// The hook takes the press before any widget sees it; the button's release must still reach
+// the arrow's tracking, or the pass never goes and the game waits for ever.
+TEST_F(MainWindowTest, AClickOnTheReadyArrowSendsThePass) {
+  InstallGame();
+  Open();
+  Activate();
+  StartSoloGame();
+  for (int16_t slot = 0; slot < 3; ++slot) Click(SlotCentre(slot));
+  ASSERT_EQ(CountPassSetCards(gPassSet), 3);
+  const Rect arrow = w->View().GetPassArrowRect();
+  const QPoint at = w->Table->mapTo(w.get(), QPoint((arrow.left + arrow.right) / 2, (arrow.top + arrow.bottom) / 2));
+  QTimer::singleShot(0, w.get(), [this, at] {
+    QTest::mouseMove(w->windowHandle(), at + QPoint(1, 1));
+    QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, at + QPoint(1, 1));
+  });
+  // Should the release be lost again, the tracking is ended so that the test fails, not hangs.
+  QTimer lost;
+  lost.setSingleShot(true);
+  QObject::connect(&lost, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+  lost.start(10000);
+  QTest::mousePress(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+  EXPECT_TRUE(lost.isActive()) << "the release never reached the arrow";
+  EXPECT_NE(gMain.PlayStep, kPassChoosing);  // the pass went
+}
+
 TEST_F(MainWindowTest, KeysTypedIntoTheChatLineNeverReachTheTable) {
   InstallGame();
   Open();

@@ -141,6 +141,11 @@ struct MainWindowTest : testing::Test {
     for (int i = 0; i < 20 && !(gGameState == kStatePassing && gMain.PlayStep == kPassChoosing); ++i) Ticks(1);
     ASSERT_EQ(gGameState, kStatePassing);
   }
+  // Clicks the first three cards of the hand into the pass.
+  void ChooseThreeToPass() {
+    for (int16_t slot = 0; slot < 3; ++slot) Click(SlotCentre(slot));
+    ASSERT_EQ(CountPassSetCards(gPassSet), 3);
+  }
 };
 
 TEST_F(MainWindowTest, StartsWithTheDefaultPlugInsAndTheBeginText) {
@@ -194,8 +199,7 @@ TEST_F(MainWindowTest, AClickOnTheReadyArrowSendsThePass) {
   Open();
   Activate();
   StartSoloGame();
-  for (int16_t slot = 0; slot < 3; ++slot) Click(SlotCentre(slot));
-  ASSERT_EQ(CountPassSetCards(gPassSet), 3);
+  ChooseThreeToPass();
   const Rect arrow = w->View().GetPassArrowRect();
   const QPoint at = w->Table->mapTo(w.get(), QPoint((arrow.left + arrow.right) / 2, (arrow.top + arrow.bottom) / 2));
   QTimer::singleShot(0, w.get(), [this, at] {
@@ -217,8 +221,7 @@ TEST_F(MainWindowTest, KeysTypedIntoTheChatLineNeverReachTheTable) {
   Open();
   Activate();
   StartSoloGame();
-  for (int16_t slot = 0; slot < 3; ++slot) Click(SlotCentre(slot));
-  ASSERT_EQ(CountPassSetCards(gPassSet), 3);
+  ChooseThreeToPass();
 
   w->ShowChatPanel();
   w->ChatText->setFocus();

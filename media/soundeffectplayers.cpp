@@ -45,11 +45,23 @@ void SoundEffectPlayers::PlaySoundEffect(int32_t id) {
 
 void SoundEffectPlayers::PlaySoundEffectSlot0(int32_t id) {
   if (!effectsOn_ || !effectsOn_()) return;
-  if (id == kSoundCardPlayed) StopSlot(0);
-  std::optional<std::vector<uint8_t>> found;
-  if (const auto* wave = FindWave(id, id == kSoundCardPlayed ? &gCardWaveCache : nullptr, found)) {
-    PlayWaveInSlot(0, *wave, kPanCentre);
+  bool elsewhere = false;
+  if (id == kSoundCardPlayed) {
+    // Otherwise the location's pass sound would be cut by the first received card, and a
+    // character's voice by every card played.
+    elsewhere = IsSlotPlaying(0) && SlotSoundSerial(0) != slot0Serial_;
+    if (!elsewhere) StopSlot(0);
   }
+  std::optional<std::vector<uint8_t>> found;
+  const auto* wave = FindWave(id, id == kSoundCardPlayed ? &gCardWaveCache : nullptr, found);
+  if (!wave) return;
+  if (elsewhere) {
+    PlayWave(*wave, kPanCentre);
+    return;
+  }
+  const uint32_t before = SlotSoundSerial(0);
+  PlayWaveInSlot(0, *wave, kPanCentre);
+  if (SlotSoundSerial(0) != before) slot0Serial_ = SlotSoundSerial(0);
 }
 
 void SoundEffectPlayers::PlayLocationSound(int16_t index) {

@@ -47,7 +47,9 @@ class SoundEffectPlayers : public SoundEffects {
 
   // In the first free slot, centred.
   void PlaySoundEffect(int32_t id) override;
-  // In slot 0 when it is free, centred; a card sound first stops slot 0, so it always starts.
+  // In slot 0 when it is free, centred. A card sound first stops the slot-0 sound, so it always
+  // starts; but a sound that reached slot 0 as the first free one (a voice, the pass sound) is
+  // left to finish, and the card sound takes the first free slot instead.
   void PlaySoundEffectSlot0(int32_t id) override;
   // The location's WAVE 4000 + index (a signed byte), centred, in the first free slot.
   void PlayLocationSound(int16_t index) override;
@@ -61,6 +63,7 @@ class SoundEffectPlayers : public SoundEffects {
   LocationSource location_;
   const res::ResourceModule& program_;
   EffectsSwitch effectsOn_;
+  uint32_t slot0Serial_ = 0;  // of the last sound this put into slot 0
 };
 
 }  // namespace reviva

@@ -36,6 +36,7 @@ struct SlotBuffer {
 // The device; none while sound is unavailable.
 reviva::SoundBackend* gDirectSound = nullptr;
 SlotBuffer SoundSlots[reviva::kSoundSlotCount];
+uint32_t SlotLoads[reviva::kSoundSlotCount];
 
 reviva::SoundMessageBox& MessageBox() {
   static reviva::SoundMessageBox box;
@@ -93,6 +94,7 @@ void CloseDevice() {
 void LoadDirectSound(int32_t slot, std::span<const uint8_t> wave) {
   ReleaseSlot(slot);
   if (!gDirectSound) return;
+  ++SlotLoads[slot];
   const reviva::WaveSound sound = reviva::ReadWave(wave);
   if (sound.error == reviva::WaveError::kNotRiffWave) {
     ShowSoundMessage(kOpenError);
@@ -193,6 +195,8 @@ void PlayWaveInSlot(int32_t slot, std::span<const uint8_t> wave, int pan) {
 bool IsSlotPlaying(int32_t slot) { return IsSlot(slot) && IsBufferPlaying(slot); }
 
 bool IsSlotIdle(int32_t slot) { return !IsSlotPlaying(slot); }
+
+uint32_t SlotSoundSerial(int32_t slot) { return IsSlot(slot) ? SlotLoads[slot] : 0; }
 
 bool AnySoundPlaying() {
   for (int32_t slot = 0; slot < reviva::kSoundSlotCount; ++slot) {

@@ -35,6 +35,9 @@ void PlayWaveInSlot(int32_t slot, std::span<const uint8_t> wave, int pan);
 bool IsSlotPlaying(int32_t slot);
 bool IsSlotIdle(int32_t slot);
 bool AnySoundPlaying();
+// Changes whenever a sound is loaded into the slot, so a caller can tell whether the sound
+// there is still the one it played.
+uint32_t SlotSoundSerial(int32_t slot);
 void StopSlot(int32_t slot);
 void StopAllSounds();
 

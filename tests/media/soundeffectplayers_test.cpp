@@ -119,6 +119,29 @@ TEST_F(SoundEffectsTest, ACardSoundStopsTheLastOneAndStartsAgainInSlotZero) {
   EXPECT_TRUE(IsSlotIdle(1));
 }
 
+TEST_F(SoundEffectsTest, ACardSoundLeavesAFirstFreeSoundInSlotZeroToFinish) {
+  // The pass sound goes off, then the received cards are laid out with their sounds.
+  effects.PlayLocationSound(0);
+  ASSERT_EQ(In(0), kLocation);
+  effects.PlaySoundEffectSlot0(kSoundCardPlayed);
+  EXPECT_TRUE(IsSlotPlaying(0));
+  EXPECT_EQ(In(0), kLocation);
+  EXPECT_EQ(In(1), kProgram);
+  EXPECT_TRUE(device.Calls("Stop").empty());
+  // A voice the same way; once it is over, card sounds are back in slot 0.
+  device.Finish(0);
+  device.Finish(1);
+  EXPECT_EQ(PlayWave(PcmWave(100, kOther), kPanLeft), 0);
+  effects.PlaySoundEffectSlot0(kSoundCardPlayed);
+  EXPECT_EQ(In(0), kOther);
+  EXPECT_TRUE(IsSlotPlaying(1));
+  device.Finish(0);
+  effects.PlaySoundEffectSlot0(kSoundCardPlayed);
+  effects.PlaySoundEffectSlot0(kSoundCardPlayed);
+  EXPECT_EQ(In(0), kProgram);
+  EXPECT_EQ(device.Calls("Stop 0").size(), 2u);
+}
+
 TEST_F(SoundEffectsTest, ASlotZeroSoundIsDroppedWhileSlotZeroPlays) {
   effects.PlaySoundEffectSlot0(9128);
   device.log.clear();

@@ -154,29 +154,22 @@ TEST_F(SoundEffectsTest, ASlotZeroSoundIsDroppedWhileSlotZeroPlays) {
 }
 
 TEST_F(SoundEffectsTest, CachedSoundsFollowTheLocation) {
-  location = oldtown.get();
-  effects.PlaySoundEffectSlot0(kSoundCardPlayed);
-  effects.PlaySoundEffect(kSoundKeepAlive);
-  EXPECT_EQ(In(0), kLocation);
-  EXPECT_EQ(In(1), kLocation);
-  ASSERT_TRUE(gCardWaveCache.wave);
-  EXPECT_EQ(gCardWaveCache.location, oldtown.get());
-
-  // A location without its own card sound: the program's.
-  location = lunaford.get();
-  device.Finish(1);
-  effects.PlaySoundEffectSlot0(kSoundCardPlayed);
-  effects.PlaySoundEffect(kSoundKeepAlive);
-  EXPECT_EQ(In(0), kProgram);
-  EXPECT_EQ(In(1), kProgram);
-
-  // And back: a location's own sound replaces the program's that was cached before it came.
-  location = oldtown.get();
-  device.Finish(1);
-  effects.PlaySoundEffectSlot0(kSoundCardPlayed);
-  effects.PlaySoundEffect(kSoundKeepAlive);
-  EXPECT_EQ(In(0), kLocation);
-  EXPECT_EQ(In(1), kLocation);
+  // Each step plays the card sound (slot 0) and the keep-alive (slot 1) at a location. Back at
+  // the first, its own sounds replace the program's that were cached in between.
+  const struct {
+    const ResourceModule* location;
+    uint8_t heard;
+  } steps[] = {{oldtown.get(), kLocation}, {lunaford.get(), kProgram}, {oldtown.get(), kLocation}};
+  for (const auto& step : steps) {
+    location = step.location;
+    device.Finish(1);
+    effects.PlaySoundEffectSlot0(kSoundCardPlayed);
+    effects.PlaySoundEffect(kSoundKeepAlive);
+    EXPECT_EQ(In(0), step.heard);
+    EXPECT_EQ(In(1), step.heard);
+    ASSERT_TRUE(gCardWaveCache.wave);
+    EXPECT_EQ(gCardWaveCache.location, step.location);
+  }
 }
 
 TEST_F(SoundEffectsTest, AKeepAliveThatNoModuleHoldsIsLookedForAgain) {

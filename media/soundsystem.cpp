@@ -1,0 +1,13 @@
+#include "soundsystem.h"
+
+#include "sdlsoundbackend.h"
+
+namespace reviva {
+
+void StartSound(SoundMessageBox messageBox) {
+  static SdlSoundBackend device;
+  SetSoundMessageBox(std::move(messageBox));
+  InitSound(device);
+}
+
+}  // namespace reviva

@@ -7,6 +7,7 @@
 #include "gamestate.h"
 #include "networkseat.h"
 #include "pacing.h"
+#include "playrules.h"
 #include "sequencer.h"
 #include "soundeffects.h"
 #include "tableview.h"

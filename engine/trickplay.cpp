@@ -6,6 +6,7 @@
 #include "gamestate.h"
 #include "networkseat.h"
 #include "pacing.h"
+#include "playrules.h"
 #include "reactions.h"
 #include "scorepad.h"
 #include "scoring.h"

@@ -8,6 +8,7 @@
 #include "gameflow.h"
 #include "gamestate.h"
 #include "passingstep.h"
+#include "playrules.h"
 #include "recorders.h"
 #include "trickplay.h"
 

@@ -11,6 +11,7 @@
 #include "autoplay.h"
 #include "gamestate.h"
 #include "passingstep.h"
+#include "playrules.h"
 #include "recorders.h"
 #include "scoring.h"
 #include "trickplay.h"

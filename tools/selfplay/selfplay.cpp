@@ -9,6 +9,7 @@
 #include "computerplayers.h"
 #include "gameflow.h"
 #include "passingstep.h"
+#include "playrules.h"
 #include "random.h"
 #include "scoring.h"
 #include "tableview.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The reason each computer seat gives for its last decision, and the thought or idle remark a
-// click on a character shows with telepathy. Phrases come from the program's tables 200-205.
+// The reason each computer seat gives for its last decision, and the phrases that say it: the
+// program's tables 200 (idle remarks) and 201-205 (reasons).
 #include <cstdint>
 #include <string>
 
@@ -20,10 +20,9 @@ void ResetThoughts();
 // Flags and reasons back to program start.
 void ResetThoughtRecords();
 
-// The seat's thought or remark, or nullptr for a seat other than 2-4. Asking never changes the
-// game: the computer players' state and the random sequence are as they were afterwards.
-const char* ThoughtForSeat(int32_t seat);
-
 // Where the phrases are read: the shell hands in the program's own tables, tests script them;
-// until then every thought is empty.
+// until then every phrase is empty.
 void SetThoughtPhrases(reviva::StringLookup strings);
+// The phrase of the key in the table into gThoughtText, at most 255 bytes; empty when no table
+// holds the key.
+void LookUpThoughtPhrase(int32_t table, int32_t key);

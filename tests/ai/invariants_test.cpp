@@ -11,6 +11,7 @@
 #include "computerplayer.h"
 #include "playrules.h"
 #include "scoring.h"
+#include "telepathy.h"
 
 namespace {
 

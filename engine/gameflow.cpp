@@ -95,6 +95,15 @@ bool StepGame(const GameInput& input) {
     case kStatePassing:
       return PassingStep(input);
     case kStateTrickPlay:
+      // The end of the hand and of the game are the flow's; the tricks up to the score are trick play's.
+      if (gMain.PlayStep == kPlayEndHand) {
+        EndHandStep();
+        return true;
+      }
+      if (gMain.PlayStep == kPlayGameOver) {
+        if (!sequencer.IsAnimating()) GameOverStep();
+        return false;
+      }
       return TrickPlayStep(input);
     default:
       return false;
@@ -268,6 +277,23 @@ void GameOverStep() {
   view.EraseStatusText();
   view.HideScoreBoard();
   StartNextGame(IsSolo() ? kStateIdle : kStateNetGameOver);
+}
+
+void StartNextGame(uint8_t state) {
+  ResetGameScores();
+  GetTableView().EraseTrickPiles();
+  gGameState = state;
+  gMain.PlayStep = 0;
+  GetSequencer().StopSequence();
+  GetPacing().ResetTimers();
+  if (gGameMode == kModeNetwork) {
+    GetTableView().UpdateStatusText(GetNetworkSeat().IsNetworkHost()
+                                        ? "Select Restart Game from the Network menu to begin a new game."
+                                        : "Waiting for the host to start a new game...");
+  } else {
+    GetTableView().UpdateStatusText(SoloResultLine());
+  }
+  RedrawTable();
 }
 
 void StartNetworkGame() {

@@ -1,7 +1,7 @@
 #pragma once
-// The game as a state machine: the timer tick, StepGame dispatching on gGameState, the start of
-// a game and of a hand, the deal and pass setup, the end of a hand and the step after the
-// game-over show.
+// The game as a state machine: the timer tick, StepGame dispatching on gGameState and PlayStep,
+// the start of a game and of a hand, the deal and pass setup, the end of a hand, the step after the
+// game-over show and the start of the next game.
 #include <cstdint>
 
 #include "gameinput.h"
@@ -32,6 +32,8 @@ void PassSetupStep();
 bool EndHandStep();
 // PlayStep 8 of trick play, after the game-over show.
 void GameOverStep();
+// After the game-over show: scores reset, the state (0 solo, 255 network), the result line.
+void StartNextGame(uint8_t state);
 void StartNetworkGame();
 void ResetHandAndStep();
 void RedrawTable();

@@ -4,10 +4,8 @@
 #include <cstdio>
 
 #include "characters.h"
-#include "gameflow.h"
 #include "gamestate.h"
 #include "networkseat.h"
-#include "pacing.h"
 #include "reactions.h"
 #include "scorepad.h"
 #include "sequencer.h"
@@ -230,8 +228,9 @@ void EndGame() {
     }
   }
 
-  GetTableView().SetMarkerKind(1);
-  RedrawTable();
+  TableView& view = GetTableView();
+  view.SetMarkerKind(1);
+  view.RedrawTable();
   GetSequencer().StartGameOver(won, best);
 }
 
@@ -262,23 +261,6 @@ std::string SoloResultLine() {
   std::snprintf(text, sizeof text, "Won %d, Lost %d (%3.1f%%)", int(gSoloWon), int(gSoloLost),
                 double(WinningPercent()));
   return text;
-}
-
-void StartNextGame(uint8_t state) {
-  ResetGameScores();
-  GetTableView().EraseTrickPiles();
-  gGameState = state;
-  gMain.PlayStep = 0;
-  GetSequencer().StopSequence();
-  GetPacing().ResetTimers();
-  if (gGameMode == kModeNetwork) {
-    GetTableView().UpdateStatusText(GetNetworkSeat().IsNetworkHost()
-                                        ? "Select Restart Game from the Network menu to begin a new game."
-                                        : "Waiting for the host to start a new game...");
-  } else {
-    GetTableView().UpdateStatusText(SoloResultLine());
-  }
-  RedrawTable();
 }
 
 std::string SoloStatsText() {

@@ -26,8 +26,6 @@ std::vector<Seat> LowestTotalSeats(const int16_t totals[5]);
 int32_t ComputeNewRating(int32_t mine, const std::vector<int32_t>& others, bool won);
 void UpdateRating(bool won);
 
-// After the game-over show: scores reset, the state (0 solo, 255 network), the result line.
-void StartNextGame(uint8_t state);
 // "Won %d, Lost %d (%3.1f%%)".
 std::string SoloResultLine();
 // The text of the Statistics dialog.

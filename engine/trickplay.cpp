@@ -2,7 +2,6 @@
 
 #include "characters.h"
 #include "computerplayers.h"
-#include "gameflow.h"
 #include "gamestate.h"
 #include "networkseat.h"
 #include "pacing.h"
@@ -88,12 +87,6 @@ bool TrickPlayStep(const GameInput& input) {
       if (gFlashScores) GetSequencer().StartScoreTally(gMain.PrevTotals, gTotalScores);
       gMain.PlayStep = kPlayEndHand;
       return true;
-    case kPlayEndHand:
-      EndHandStep();
-      return true;
-    case kPlayGameOver:
-      if (!GetSequencer().IsAnimating()) GameOverStep();
-      return false;
     default:
       return false;
   }

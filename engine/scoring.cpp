@@ -44,6 +44,26 @@ float WinningPercent() {
 
 }  // namespace
 
+namespace reviva {
+
+int16_t TrickMoonPoints(const Trick trick) {
+  int16_t points = CountTrickCardsOfSuit(trick, kHearts);
+  if (gRules.queenBonus && TrickHasCard(trick, kQueenOfSpades)) points = int16_t(points + 13);
+  return points;
+}
+
+int16_t TrickPoints(const Trick trick) {
+  int16_t points = TrickMoonPoints(trick);
+  if (gRules.jackPenalty && TrickHasCard(trick, kJackOfDiamonds)) points = int16_t(points - 10);
+  return points;
+}
+
+bool TrickHoldsPoints(const Trick trick) {
+  return CountTrickCardsOfSuit(trick, kHearts) > 0 || TrickHasCard(trick, kQueenOfSpades);
+}
+
+}  // namespace reviva
+
 void AwardTrick(Seat winner) {
   if (!IsSeat(winner) || gTrickNumber < 0 || gTrickNumber > 12) return;
   ScorePad& pad = GetScorePad();
@@ -51,31 +71,20 @@ void AwardTrick(Seat winner) {
   gSeatToPlay = winner;
   ++gTricksTaken[winner];
 
-  bool heldPoints = false;
   const uint8_t* trick = gTricks[gTrickNumber];
-  for (Seat seat = 1; seat <= 4; ++seat) {
-    const Card card = trick[seat];
-    if (card == kQueenOfSpades) {
-      ++gQueenCount[winner];
-      pad.SetScorePadQueenCount(winner, gQueenCount[winner]);
-      if (gRules.queenBonus) {
-        gHandPoints[winner] = int16_t(gHandPoints[winner] + 13);
-        gMoonPointsTaken[winner] = int16_t(gMoonPointsTaken[winner] + 13);
-      }
-      heldPoints = true;
-    } else if (card == kJackOfDiamonds) {
-      ++gJackCount[winner];
-      pad.SetScorePadJackCount(winner, gJackCount[winner]);
-      if (gRules.jackPenalty) gHandPoints[winner] = int16_t(gHandPoints[winner] - 10);
-    } else if (IsHeart(card)) {
-      ++gHandPoints[winner];
-      ++gMoonPointsTaken[winner];
-      heldPoints = true;
-    }
+  if (TrickHasCard(trick, kQueenOfSpades)) {
+    ++gQueenCount[winner];
+    pad.SetScorePadQueenCount(winner, gQueenCount[winner]);
   }
+  if (TrickHasCard(trick, kJackOfDiamonds)) {
+    ++gJackCount[winner];
+    pad.SetScorePadJackCount(winner, gJackCount[winner]);
+  }
+  gHandPoints[winner] = int16_t(gHandPoints[winner] + reviva::TrickPoints(trick));
+  gMoonPointsTaken[winner] = int16_t(gMoonPointsTaken[winner] + reviva::TrickMoonPoints(trick));
   pad.SetScorePadHandPoints(winner, gHandPoints[winner]);
 
-  if (heldPoints) {
+  if (reviva::TrickHoldsPoints(trick)) {
     for (Seat seat = 1; seat <= 4; ++seat) {
       if (seat != winner) gCannotShoot[seat] = 1;
     }

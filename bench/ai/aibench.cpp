@@ -16,6 +16,7 @@
 #include "computerplayer.h"
 #include "gameflow.h"
 #include "gamestate.h"
+#include "passingstep.h"
 #include "playrules.h"
 #include "random.h"
 #include "scoring.h"
@@ -47,20 +48,6 @@ struct Tally {
   }
 };
 
-// The seat a pass from `from` reaches.
-Seat PassReceiver(Seat from, uint8_t direction) {
-  switch (direction) {
-    case kPassLeft:
-      return NextSeat(from);
-    case kPassAcross:
-      return AcrossSeat(from);
-    case kPassRight:
-      return PreviousSeat(from);
-    default:
-      return from;
-  }
-}
-
 // The engine's own hand reset, plus the game counts, since every hand here is a game of its own.
 void StartHand() {
   ResetHand();
@@ -82,7 +69,7 @@ void PassCards(uint8_t direction) {
   for (Seat seat = 2; seat <= 4; ++seat)
     if (seat != toOne) order.push_back(seat);
   for (Seat seat : order) ComputerPassSeat(seat, gHands[seat], sets[seat]);
-  for (Seat seat = 1; seat <= 4; ++seat) AddPassedCards(gHands[PassReceiver(seat, direction)], sets[seat]);
+  for (Seat seat = 1; seat <= 4; ++seat) AddPassedCards(gHands[reviva::PassReceiver(seat, direction)], sets[seat]);
 }
 
 // One hand; answers the test seat's points and adds its counts to the tally.

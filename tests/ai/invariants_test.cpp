@@ -9,6 +9,7 @@
 
 #include "aitestsupport.h"
 #include "computerplayer.h"
+#include "passingstep.h"
 #include "playrules.h"
 #include "scoring.h"
 #include "telepathy.h"
@@ -94,10 +95,6 @@ std::set<int> ComputerMayPlay(const uint8_t* hand, int seat) {
   return allowed;
 }
 
-Seat PassReceiver(Seat from, uint8_t direction) {
-  return direction == kPassLeft ? NextSeat(from) : direction == kPassAcross ? AcrossSeat(from) : PreviousSeat(from);
-}
-
 struct Sweep : AiTable {
   std::minstd_rand generator;
   long draws = 0;
@@ -167,7 +164,8 @@ struct Sweep : AiTable {
       PassSet sets[5];
       for (Seat seat = 1; seat <= 4; ++seat) Pass(seat, sets[seat]);
       if (pick() % 2) AskAThought(pick);
-      for (Seat seat = 1; seat <= 4; ++seat) AddPassedCards(gHands[PassReceiver(seat, gPassDirection)], sets[seat]);
+      for (Seat seat = 1; seat <= 4; ++seat)
+        AddPassedCards(gHands[reviva::PassReceiver(seat, gPassDirection)], sets[seat]);
     }
 
     gGameState = kStateTrickPlay;

@@ -203,7 +203,7 @@ TEST_F(FlowTest, TheSoloPassExchangeByDirection) {
     }
     StepGame(GameInput::Key(13));
     EXPECT_EQ(table.lastMessage, c.message);
-    const Seat source = PassSource(c.direction);
+    const Seat source = reviva::PassSender(1, c.direction);
     EXPECT_EQ((std::set<int>{gMain.ReceivedPassSet[0], gMain.ReceivedPassSet[1], gMain.ReceivedPassSet[2]}),
               passed[source]);
     EXPECT_FALSE(StepGame(GameInput::Key(13)));  // only a click takes the cards
@@ -215,7 +215,11 @@ TEST_F(FlowTest, TheSoloPassExchangeByDirection) {
         if (!passed[seat].count(card)) expected[seat].insert(card);
       }
     }
-    for (Seat seat = 1; seat <= 4; ++seat) expected[c.target[seat]].insert(passed[seat].begin(), passed[seat].end());
+    for (Seat seat = 1; seat <= 4; ++seat) {
+      EXPECT_EQ(reviva::PassReceiver(seat, c.direction), c.target[seat]);
+      EXPECT_EQ(reviva::PassSender(c.target[seat], c.direction), seat);
+      expected[c.target[seat]].insert(passed[seat].begin(), passed[seat].end());
+    }
     for (Seat seat = 1; seat <= 4; ++seat) {
       EXPECT_EQ(CardsOf(gHands[seat]), expected[seat]) << int(seat);
       EXPECT_TRUE(IsSortedFull(gHands[seat])) << int(seat);
@@ -224,6 +228,10 @@ TEST_F(FlowTest, TheSoloPassExchangeByDirection) {
     StepGame(GameInput::Tick());
     EXPECT_EQ(gGameState, kStateTrickPlay);
     EXPECT_TRUE(HandHasCard(gHands[gTrickLeader], kTwoOfClubs));
+  }
+  for (Seat seat = 0; seat <= 4; ++seat) {
+    EXPECT_EQ(reviva::PassReceiver(seat, kNoPass), 0);
+    EXPECT_EQ(reviva::PassSender(seat, kNoPass), 0);
   }
 }
 

@@ -80,19 +80,6 @@ class PassRecorder : public ComputerPlayers {
   ComputerPlayers& inner_;
 };
 
-Seat PassTo(Seat from, uint8_t direction) {
-  switch (direction) {
-    case kPassLeft:
-      return NextSeat(from);
-    case kPassAcross:
-      return AcrossSeat(from);
-    case kPassRight:
-      return PreviousSeat(from);
-    default:
-      return from;
-  }
-}
-
 // What a player at the table would do now. Seat 1's pass is decided once per hand, from the
 // hand as dealt, and then clicked card by card.
 class Player {
@@ -153,17 +140,6 @@ class Player {
   PassSet pass_ = {255, 255, 255, 255};
   bool passDecided_ = false;
 };
-
-int TrickPoints(const uint8_t* trick) {
-  int points = 0;
-  for (Seat seat = 1; seat <= 4; ++seat) {
-    const Card card = trick[seat];
-    if (IsHeart(card)) points += 1;
-    if (card == kQueenOfSpades && gRules.queenBonus) points += 13;
-    if (card == kJackOfDiamonds && gRules.jackPenalty) points -= 10;
-  }
-  return points;
-}
 
 int TricksPlayed() { return gTricksTaken[1] + gTricksTaken[2] + gTricksTaken[3] + gTricksTaken[4]; }
 
@@ -335,12 +311,13 @@ SelfPlayResult RunSelfPlay(const SelfPlayOptions& options, std::ostream* transcr
 
       if (transcript && stateBefore == kStatePassing && stepBefore == kPassChoosing &&
           gMain.PlayStep == kPassReceivedShown) {
-        *transcript << "{\"ev\":\"pass\",\"from\":1,\"to\":" << int(PassTo(1, gPassDirection)) << ",\"cards\":";
+        *transcript << "{\"ev\":\"pass\",\"from\":1,\"to\":" << int(reviva::PassReceiver(1, gPassDirection))
+                    << ",\"cards\":";
         WriteCards(*transcript, gPassSet, 3);
         *transcript << "}\n";
         for (const auto& pass : players.passes) {
           *transcript << "{\"ev\":\"pass\",\"from\":" << int(pass.from)
-                      << ",\"to\":" << int(PassTo(pass.from, gPassDirection)) << ",\"cards\":";
+                      << ",\"to\":" << int(reviva::PassReceiver(pass.from, gPassDirection)) << ",\"cards\":";
           WriteCards(*transcript, pass.cards, 3);
           *transcript << "}\n";
         }
@@ -349,7 +326,7 @@ SelfPlayResult RunSelfPlay(const SelfPlayOptions& options, std::ostream* transcr
       if (transcript && tricksAfter == tricksBefore + 1) {
         Seat winner = gTrickLeader;
         *transcript << "{\"ev\":\"trick\",\"trick\":" << tricksAfter << ",\"winner\":" << int(winner)
-                    << ",\"points\":" << TrickPoints(gTricks[tricksAfter - 1]) << "}\n";
+                    << ",\"points\":" << reviva::TrickPoints(gTricks[tricksAfter - 1]) << "}\n";
       }
       if (gGameState == kStateTrickPlay && gMain.PlayStep == kPlayEndHand && !handSeen) {
         handSeen = true;

@@ -6,15 +6,20 @@
 #include "computerplayer.h"
 #include "gamestate.h"
 #include "random.h"
+#include "resetfortests.h"
 #include "thoughts.h"
 
 namespace {
 
 // A thought draws from its own generator, so the game's sequence is never touched.
+constexpr uint32_t kThoughtSeed = 20250101u;
+
 std::minstd_rand& ThoughtGenerator() {
-  static std::minstd_rand generator(20250101u);
+  static std::minstd_rand generator(kThoughtSeed);
   return generator;
 }
+
+const reviva::RegisterResetForTests kReset([] { ThoughtGenerator().seed(kThoughtSeed); });
 
 // Everything a thought could disturb, put back when it ends.
 class ThoughtScope {

@@ -1,11 +1,9 @@
 #include "thoughts.h"
 
-#include <algorithm>
-
 #include "phrases.h"
+#include "resetfortests.h"
 
-uint8_t gThoughtSet[5] = {};
-int16_t gThoughtReason[5] = {};
+constinit ThoughtRecords gThoughtRecords;
 std::string gThoughtText;
 
 namespace {
@@ -14,6 +12,12 @@ reviva::StringLookup& PhraseStrings() {
   static reviva::StringLookup strings;
   return strings;
 }
+
+const reviva::RegisterResetForTests kReset([] {
+  ResetThoughtRecords();
+  gThoughtText = std::string();
+  PhraseStrings() = reviva::StringLookup();
+});
 
 }  // namespace
 
@@ -27,10 +31,7 @@ void ResetThoughts() {
   for (int seat = 2; seat <= 4; ++seat) gThoughtSet[seat] = 0;
 }
 
-void ResetThoughtRecords() {
-  std::fill(std::begin(gThoughtSet), std::end(gThoughtSet), uint8_t{0});
-  std::fill(std::begin(gThoughtReason), std::end(gThoughtReason), int16_t{0});
-}
+void ResetThoughtRecords() { gThoughtRecords = ThoughtRecords(); }
 
 void SetThoughtPhrases(reviva::StringLookup strings) { PhraseStrings() = std::move(strings); }
 

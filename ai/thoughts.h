@@ -9,9 +9,18 @@
 constexpr int32_t kRemarkTable = 200;
 constexpr int32_t kReasonTable = 201;
 
-extern uint8_t gThoughtSet[5];     // seat 2-4 recorded a reason since the last reset
-extern int16_t gThoughtReason[5];  // the last reason of seat 2-4, 0 none yet
-extern std::string gThoughtText;   // the phrase last looked up
+// The reasons recorded, at their start values.
+struct ThoughtRecords {
+  uint8_t gThoughtSet[5] = {};     // seat 2-4 recorded a reason since the last reset
+  int16_t gThoughtReason[5] = {};  // the last reason of seat 2-4, 0 none yet
+
+  friend bool operator==(const ThoughtRecords&, const ThoughtRecords&) = default;
+};
+extern ThoughtRecords gThoughtRecords;
+inline uint8_t (&gThoughtSet)[5] = gThoughtRecords.gThoughtSet;
+inline int16_t (&gThoughtReason)[5] = gThoughtRecords.gThoughtReason;
+
+extern std::string gThoughtText;  // the phrase last looked up
 
 // Seats 2-4 only; seat 1 records nothing.
 void SetThought(uint16_t reason, int32_t seat);

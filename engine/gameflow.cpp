@@ -8,6 +8,7 @@
 #include "passingstep.h"
 #include "random.h"
 #include "reactions.h"
+#include "resetfortests.h"
 #include "scorepad.h"
 #include "scoring.h"
 #include "sequencer.h"
@@ -19,10 +20,11 @@
 #include "tutor.h"
 #include "undo.h"
 
-uint32_t gAmbientTimes[4] = {0, 0, 0, 0};
-uint32_t gNextKeepAliveTick = 0;
+constinit GameFlowGlobals gGameFlowGlobals;
 
 namespace {
+
+const reviva::RegisterResetForTests kReset(ResetGameFlow);
 
 bool IsSolo() { return gGameMode == kModeSolo; }
 
@@ -37,11 +39,7 @@ void StartScorePadGame() {
 
 }  // namespace
 
-void ResetGameFlow() {
-  for (auto& time : gAmbientTimes) time = 0;
-  gNextKeepAliveTick = 0;
-  RestoreTrickClickCursor();
-}
+void ResetGameFlow() { gGameFlowGlobals = GameFlowGlobals(); }
 
 void GameTick(const GameInput& input) {
   IdleAnimationStep(input);

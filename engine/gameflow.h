@@ -6,10 +6,16 @@
 
 #include "gameinput.h"
 
-// The location's ambient animation: start of frame 1, frame 2, frame 1 again, back to frame 0;
-// the first is 0 while no run is scheduled.
-extern uint32_t gAmbientTimes[4];
-extern uint32_t gNextKeepAliveTick;
+// The flow's globals at program start.
+struct GameFlowGlobals {
+  // The location's ambient animation: start of frame 1, frame 2, frame 1 again, back to frame 0;
+  // the first is 0 while no run is scheduled.
+  uint32_t gAmbientTimes[4] = {};
+  uint32_t gNextKeepAliveTick = 0;
+};
+extern GameFlowGlobals gGameFlowGlobals;
+inline uint32_t (&gAmbientTimes)[4] = gGameFlowGlobals.gAmbientTimes;
+inline uint32_t& gNextKeepAliveTick = gGameFlowGlobals.gNextKeepAliveTick;
 
 // The main window's 50 ms timer (without the network's idle work): IdleAnimationStep, then
 // GameTimerStep. The input is nothing but the pointer position.
@@ -42,5 +48,5 @@ bool IsPlayStepIdle();
 // Stops the running sequence; PlayStep 0.
 void ResetPlayStep();
 
-// The flow's globals (ambient schedule, keep-alive, trick-click cursor) back to their start.
+// The flow's globals (ambient schedule, keep-alive) back to their start.
 void ResetGameFlow();

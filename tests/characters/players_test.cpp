@@ -7,6 +7,7 @@
 
 #include "datafolder.h"
 #include "gamestate.h"
+#include "resetfortests.h"
 #include "resourcemodule.h"
 
 namespace {
@@ -14,16 +15,15 @@ namespace {
 const std::string kFixtures = CHARACTERS_FIXTURE_DIR;
 
 struct PlayersTest : testing::Test {
+  reviva::ResetForTestsScope fresh;
   DataFolder data;
   TfrmPlayers players;
   std::vector<std::string> messages;
 
   void SetUp() override {
-    ResetGameState();
     players.SetFolder(data.Path());
     players.SetMessageSink([this](const std::string& text) { messages.push_back(text); });
   }
-  void TearDown() override { ResetGameState(); }
 };
 
 struct NamedPlugIn {

@@ -281,7 +281,7 @@ TEST_F(FlowTest, PlayCardRefusesASlotFromOutsideAndSetsTheSlotItPlays) {
     bool IsSeatPlayedHere(Seat seat) override { return seat == 1; }
     bool IsComputerSeat(Seat) override { return false; }
   } remote;
-  NetworkSeatSeam().Install(&remote);
+  reviva::ScopedInstall remoteInstalled(NetworkSeatSeam(), remote);
   gGameMode = kModeNetwork;
   gMain.PlayingSlot = 0;
   gMain.PlayingSeat = 1;
@@ -362,7 +362,7 @@ TEST_F(FlowTest, AComputerAnswerThatNamesNoCardDoesNotStallTheHand) {
   struct BadPlayers : StandInComputerPlayers {
     int16_t PlaySeat(Seat) override { return 13; }
   } bad;
-  ComputerPlayersSeam().Install(&bad);
+  reviva::ScopedInstall badInstalled(ComputerPlayersSeam(), bad);
   StartHandWithoutPass();
   gWaitClickAfterTrick = 0;
   for (int i = 0; i < 200 && gTrickNumber < 3; ++i) StepGame(NextPlayerInput());
@@ -446,7 +446,7 @@ class NeverElapsed : public Pacing {
 
 TEST_F(FlowTest, OnlyASoloHandWaitsBeforeItEnds) {
   NeverElapsed pacing;
-  PacingSeam().Install(&pacing);
+  reviva::ScopedInstall pacingInstalled(PacingSeam(), pacing);
   NewSoloGame();
   gGameState = kStateTrickPlay;
   gMain.PlayStep = kPlayEndHand;

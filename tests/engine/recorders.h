@@ -13,6 +13,7 @@
 #include "pacing.h"
 #include "random.h"
 #include "reactions.h"
+#include "resetfortests.h"
 #include "scorepad.h"
 #include "sequencer.h"
 #include "shellprompts.h"
@@ -148,31 +149,10 @@ class FakeNetwork : public NetworkSeat {
   int16_t humans = 2;
 };
 
+// Every module at its start values, the recorders installed for the test's life, a fixed seed.
 class EngineTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetGameState();
-    ResetGameFlow();
-    reviva::SeedRandomWith(12345);
-    TableViewSeam().Install(&table);
-    SequencerSeam().Install(&sequencer);
-    SoundEffectsSeam().Install(&sound);
-    ShellPromptsSeam().Install(&prompts);
-    ScorePadSeam().Install(&pad);
-  }
-  void TearDown() override {
-    TableViewSeam().Install(nullptr);
-    SequencerSeam().Install(nullptr);
-    SoundEffectsSeam().Install(nullptr);
-    ShellPromptsSeam().Install(nullptr);
-    ScorePadSeam().Install(nullptr);
-    NetworkSeatSeam().Install(nullptr);
-    ComputerPlayersSeam().Install(nullptr);
-    PacingSeam().Install(nullptr);
-    reviva::SetRandomSource({});
-    ResetGameState();
-    ResetGameFlow();
-  }
+  void SetUp() override { reviva::SeedRandomWith(12345); }
   bool Logged(const std::string& entry) const {
     for (const auto& line : log) {
       if (line == entry) return true;
@@ -180,12 +160,18 @@ class EngineTest : public ::testing::Test {
     return false;
   }
 
+  reviva::ResetForTestsScope fresh;
   CallLog log;
   RecordingTable table{log};
   RecordingSequencer sequencer{log};
   RecordingSound sound{log};
   RecordingPrompts prompts{log};
   RecordingScorePad pad;
+  reviva::ScopedInstall<TableView> tableInstalled{TableViewSeam(), table};
+  reviva::ScopedInstall<Sequencer> sequencerInstalled{SequencerSeam(), sequencer};
+  reviva::ScopedInstall<SoundEffects> soundInstalled{SoundEffectsSeam(), sound};
+  reviva::ScopedInstall<ShellPrompts> promptsInstalled{ShellPromptsSeam(), prompts};
+  reviva::ScopedInstall<ScorePad> padInstalled{ScorePadSeam(), pad};
 };
 
 // Fills a hand from a list of cards (the rest empty), sorted.

@@ -267,10 +267,8 @@ SelfPlayResult RunSelfPlay(const SelfPlayOptions& options, std::ostream* transcr
   TranscriptTable table;
   table.out = transcript;
   PassRecorder players(GetComputerPlayers());
-  TableView* const oldTable = &GetTableView();
-  ComputerPlayers* const oldPlayers = &GetComputerPlayers();
-  TableViewSeam().Install(&table);
-  ComputerPlayersSeam().Install(&players);
+  const reviva::ScopedInstall tableInstalled(TableViewSeam(), table);
+  const reviva::ScopedInstall playersInstalled(ComputerPlayersSeam(), players);
   players.SetAiStyle(gOpponents);
   Player player(players);
 
@@ -373,8 +371,6 @@ SelfPlayResult RunSelfPlay(const SelfPlayOptions& options, std::ostream* transcr
   }
   result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-  ComputerPlayersSeam().Install(oldPlayers == &players ? nullptr : oldPlayers);
-  TableViewSeam().Install(oldTable == &table ? nullptr : oldTable);
   return result;
 }
 

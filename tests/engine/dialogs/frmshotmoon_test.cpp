@@ -11,6 +11,7 @@
 
 #include "gameinput.h"
 #include "gamestate.h"
+#include "resetfortests.h"
 #include "shellprompts.h"
 #include "shotmoonprompts.h"
 #include "testapplication.h"
@@ -22,10 +23,8 @@ class ShotMoonTest : public ::testing::Test {
  protected:
   void SetUp() override {
     EnsureTestApplication();
-    ResetGameState();
     dialog_ = std::make_unique<TfrmShotMoon>();
   }
-  void TearDown() override { ShellPromptsSeam().Install(nullptr); }
 
   // Runs the dialog modally while the action answers it.
   int RunWith(std::function<void()> action) {
@@ -33,6 +32,7 @@ class ShotMoonTest : public ::testing::Test {
     return dialog_->exec();
   }
 
+  reviva::ResetForTestsScope fresh_;
   std::unique_ptr<TfrmShotMoon> dialog_;
 };
 
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, ShotMoonAnswerTest,
 // The engine's question goes to the dialog; its two results become the two choices.
 TEST_F(ShotMoonTest, TheEnginesMoonQuestionIsAnsweredByTheDialog) {
   ShotMoonPrompts prompts(*dialog_);
-  ShellPromptsSeam().Install(&prompts);
+  reviva::ScopedInstall promptsInstalled(ShellPromptsSeam(), prompts);
   bool didSomething = false;
   bool answered = false;
 
@@ -99,7 +99,7 @@ TEST_F(ShotMoonTest, TheEnginesMoonQuestionIsAnsweredByTheDialog) {
 
 TEST_F(ShotMoonTest, KeysGAndTAnswerWithoutTheDialog) {
   ShotMoonPrompts prompts(*dialog_);
-  ShellPromptsSeam().Install(&prompts);
+  reviva::ScopedInstall promptsInstalled(ShellPromptsSeam(), prompts);
   bool didSomething = false;
   bool answered = false;
   EXPECT_EQ(AskShootMoonChoice(GameInput::Key('G'), &didSomething, &answered), 1);

@@ -5,13 +5,14 @@
 
 #include "gamestate.h"
 #include "preferences.h"
+#include "resetfortests.h"
 #include "screenmode.h"
 #include "settingsroot.h"
 
 void PreferencesTest::SetUp() {
   ASSERT_TRUE(folder_.isValid());
   reviva::SetSettingsRoot(folder_.path().toStdString());
-  ResetGameState();
+  reviva::ResetForTests();
   ResetPreferences();
   reviva::ResetScreenMode();
   reviva::SetDesktopSource([] { return reviva::DisplaySize{1024, 768}; });

@@ -299,7 +299,8 @@ TEST_F(FlowTest, TheTrickClickCursorIsRestoredOnTheClickOnUndoAndOnANewGame) {
   for (Ending ending : {Ending::Click, Ending::Undo, Ending::NewGame}) {
     ResetGameState();
     StartHandWithoutPass();
-    for (int i = 0; i < 40 && gMain.PlayStep != kPlayWaitTrickClick; ++i) StepGame(NextPlayerInput());
+    reviva::ScriptedSeatOne player;
+    for (int i = 0; i < 40 && gMain.PlayStep != kPlayWaitTrickClick; ++i) StepGame(player.Next());
     ASSERT_EQ(gMain.PlayStep, kPlayWaitTrickClick);
     EXPECT_TRUE(table.waitCursor);
     switch (ending) {
@@ -365,7 +366,8 @@ TEST_F(FlowTest, AComputerAnswerThatNamesNoCardDoesNotStallTheHand) {
   reviva::ScopedInstall badInstalled(ComputerPlayersSeam(), bad);
   StartHandWithoutPass();
   gWaitClickAfterTrick = 0;
-  for (int i = 0; i < 200 && gTrickNumber < 3; ++i) StepGame(NextPlayerInput());
+  reviva::ScriptedSeatOne player;
+  for (int i = 0; i < 200 && gTrickNumber < 3; ++i) StepGame(player.Next());
   EXPECT_GE(gTrickNumber, 3);
 }
 

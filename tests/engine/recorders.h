@@ -15,6 +15,7 @@
 #include "reactions.h"
 #include "resetfortests.h"
 #include "scorepad.h"
+#include "scriptedseatone.h"
 #include "sequencer.h"
 #include "shellprompts.h"
 #include "soundeffects.h"
@@ -22,16 +23,12 @@
 
 using CallLog = std::vector<std::string>;
 
-// Hand slot i at x 20i..20i+19, y 400..480; pass place p at x 20p.., y 200..280; arrow 300..350.
-inline Rect HandSlotRectFor(int16_t slot) { return Rect{slot * 20, 400, slot * 20 + 19, 480}; }
-inline Rect PassPlaceRectFor(int16_t place) { return Rect{place * 20, 200, place * 20 + 19, 280}; }
-inline Rect PassArrowRectFor() { return Rect{300, 300, 350, 350}; }
-inline GameInput PressOnSlot(int16_t slot) { return GameInput::LeftPress(slot * 20 + 5, 440); }
-inline GameInput PressOnPlace(int16_t place) { return GameInput::LeftPress(place * 20 + 5, 240); }
-inline GameInput PressOnArrow() { return GameInput::LeftPress(320, 320); }
-inline GameInput PressOnNothing() { return GameInput::LeftPress(600, 10); }
+using reviva::PressOnArrow;
+using reviva::PressOnNothing;
+using reviva::PressOnPlace;
+using reviva::PressOnSlot;
 
-class RecordingTable : public TableView {
+class RecordingTable : public reviva::ScriptedTable {
  public:
   explicit RecordingTable(CallLog& log) : log_(log) {}
   void EraseHandSlot(int16_t slot) override { Log("EraseHandSlot " + std::to_string(slot)); }
@@ -71,9 +68,6 @@ class RecordingTable : public TableView {
     waitCursor = waiting;
     Log(waiting ? "WaitCursor on" : "WaitCursor off");
   }
-  Rect GetHandSlotRect(int16_t slot) override { return HandSlotRectFor(slot); }
-  Rect GetPassedCardRect(int16_t place) override { return PassPlaceRectFor(place); }
-  Rect GetPassArrowRect() override { return PassArrowRectFor(); }
 
   uint8_t arrowState = 0;
   bool releasedOnArrow = true;

@@ -12,6 +12,8 @@ struct GameFlowGlobals {
   // the first is 0 while no run is scheduled.
   uint32_t gAmbientTimes[4] = {};
   uint32_t gNextKeepAliveTick = 0;
+
+  friend bool operator==(const GameFlowGlobals&, const GameFlowGlobals&) = default;
 };
 extern GameFlowGlobals gGameFlowGlobals;
 inline uint32_t (&gAmbientTimes)[4] = gGameFlowGlobals.gAmbientTimes;

@@ -73,6 +73,8 @@ struct UndoRecord {
   int16_t winnerMoonPoints = 0;  // the winner's gMoonPointsTaken before the award
   uint16_t cannotShoot[5] = {};
   uint16_t tricksTaken[5] = {};
+
+  friend bool operator==(const UndoRecord&, const UndoRecord&) = default;
 };
 
 // The engine's fields of the main window.
@@ -100,6 +102,8 @@ struct MainFields {
   int16_t UndoRecordCount = 0;
   UndoRecord UndoRecords[14] = {};
   int16_t SavedGameDelay = 0;
+
+  friend bool operator==(const MainFields&, const MainFields&) = default;
 };
 
 // Every global of the engine at its value at program start: default rules and settings, no cards
@@ -167,6 +171,8 @@ struct EngineGlobals {
   uint8_t gMoonChoiceBusy = 0;  // seat 1's moon question is open
 
   MainFields gMain;
+
+  friend bool operator==(const EngineGlobals&, const EngineGlobals&) = default;
 
  private:
   template <size_t N>

@@ -23,6 +23,7 @@
 #include "resetfortests.h"
 #include "rulesreading.h"
 #include "scriptedseatone.h"
+#include "selfplay.h"
 #include "sequencer.h"
 #include "tableview.h"
 #include "trickplay.h"
@@ -176,27 +177,11 @@ std::vector<int> ExpectedHandPoints(const HandRecord& record, const RulesRecord&
 
 struct GameCase {
   std::string name;
-  RulesRecord rules;
+  std::string rules;  // as reviva-selfplay reads them
   OpponentSettings opponents;
   uint8_t moonKey;
 };
 void PrintTo(const GameCase& c, std::ostream* out) { *out << c.name; }
-
-RulesRecord Rules(int gameTo, int handicap, uint8_t jack, uint8_t queen, uint8_t noTricks, uint8_t passing,
-                  uint8_t twoClubs, uint8_t mustLead, uint8_t bleed, uint8_t queenIsHeart) {
-  RulesRecord r;
-  r.gameTo = gameTo;
-  r.handicap = handicap;
-  r.jackPenalty = jack;
-  r.queenBonus = queen;
-  r.noTricksPenalty = noTricks;
-  r.passing = passing;
-  r.twoClubsLeads = twoClubs;
-  r.mustLeadTwoClubs = mustLead;
-  r.bleedFirstTrick = bleed;
-  r.queenIsHeart = queenIsHeart;
-  return r;
-}
 
 OpponentSettings Opponents(std::vector<uint8_t> skills, std::vector<uint8_t> styles) {
   OpponentSettings o;
@@ -220,16 +205,19 @@ class WholeGameTest : public ::testing::TestWithParam<GameCase> {
 
 TEST_P(WholeGameTest, EveryCardTrickAndHandIsWhatTheRulesSay) {
   const GameCase& c = GetParam();
+  RulesRecord rules;
+  std::string error;
+  ASSERT_TRUE(ParseRules(c.rules, &rules, &error)) << error;
   int hands = 0, moons = 0;
   for (uint32_t seed : {5u, 123u, 2024u}) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     reviva::SeedRandomWith(seed);
-    gRules = c.rules;
+    gRules = rules;
     gOpponents = c.opponents;
     GetComputerPlayers().SetAiStyle(gOpponents);
     reviva::ScriptedSeatOne seatOne(c.moonKey);
     NewSoloGame();
-    std::vector<int> totals = {0, c.rules.handicap, 0, 0, 0};
+    std::vector<int> totals = {0, rules.handicap, 0, 0, 0};
     bool handScored = false;
     int tricksTaken = 0;
     for (int step = 0; gGameState != kStateIdle; ++step) {
@@ -252,7 +240,7 @@ TEST_P(WholeGameTest, EveryCardTrickAndHandIsWhatTheRulesSay) {
         ++hands;
         ASSERT_EQ(record.winners.size(), 13u);
         Seat shooter = 0;
-        const std::vector<int> expected = ExpectedHandPoints(record, c.rules, c.moonKey, &shooter);
+        const std::vector<int> expected = ExpectedHandPoints(record, rules, c.moonKey, &shooter);
         moons += shooter != 0;
         int sum = 0;
         bool gameOver = false;
@@ -261,22 +249,22 @@ TEST_P(WholeGameTest, EveryCardTrickAndHandIsWhatTheRulesSay) {
           sum += gHandPoints[seat];
           totals[seat] += expected[seat];
           EXPECT_EQ(gTotalScores[seat], totals[seat]) << "seat " << int(seat) << " hand " << hands;
-          gameOver |= totals[seat] >= c.rules.gameTo;
+          gameOver |= totals[seat] >= rules.gameTo;
         }
         if (shooter == 0) {
           // 13 hearts and the queen, with the jack and the no-tricks rule.
           int penalties = 0;
-          for (Seat seat = 1; seat <= 4; ++seat) penalties += c.rules.noTricksPenalty && gTricksTaken[seat] == 0;
-          EXPECT_EQ(sum, 13 + (c.rules.queenBonus ? 13 : 0) - (c.rules.jackPenalty ? 10 : 0) - 5 * penalties);
+          for (Seat seat = 1; seat <= 4; ++seat) penalties += rules.noTricksPenalty && gTricksTaken[seat] == 0;
+          EXPECT_EQ(sum, 13 + (rules.queenBonus ? 13 : 0) - (rules.jackPenalty ? 10 : 0) - 5 * penalties);
         }
         EXPECT_EQ(gMain.GameIsOver, gameOver ? 1 : 0) << "hand " << hands;
       }
       handScored = atEnd;
     }
     for (Seat seat = 1; seat <= 4; ++seat) {
-      EXPECT_EQ(gTotalScores[seat], seat == 1 ? c.rules.handicap : 0) << "the next game starts from scratch";
+      EXPECT_EQ(gTotalScores[seat], seat == 1 ? rules.handicap : 0) << "the next game starts from scratch";
     }
-    EXPECT_GE(*std::max_element(totals.begin() + 1, totals.end()), c.rules.gameTo);
+    EXPECT_GE(*std::max_element(totals.begin() + 1, totals.end()), rules.gameTo);
   }
   EXPECT_GE(hands, 6);
   RecordProperty("hands", hands);
@@ -285,12 +273,15 @@ TEST_P(WholeGameTest, EveryCardTrickAndHandIsWhatTheRulesSay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RuleSets, WholeGameTest,
-                         ::testing::Values(GameCase{"Defaults", RulesRecord{}, OpponentSettings{}, 'G'},
-                                           GameCase{"EveryOptionTurned", Rules(50, 25, 0, 0, 1, 0, 0, 1, 1, 0),
+                         ::testing::Values(GameCase{"Defaults", "", OpponentSettings{}, 'G'},
+                                           GameCase{"EveryOptionTurned",
+                                                    "gameto=50,handicap=25,jack=0,queenbonus=0,notricks=1,passing=0,"
+                                                    "twoclubsleads=0,mustleadtwoclubs=1,bleed=1,queenisheart=0",
                                                     Opponents({1, 2, 4}, {3, 1, 2}), 'T'},
-                                           GameCase{"MustLeadTwoAndBleed", Rules(75, -25, 1, 1, 1, 1, 1, 1, 1, 1),
+                                           GameCase{"MustLeadTwoAndBleed",
+                                                    "gameto=75,handicap=-25,notricks=1,mustleadtwoclubs=1,bleed=1",
                                                     Opponents({4, 4, 4}, {3, 3, 1}), 'G'},
-                                           GameCase{"RotatingLeadQueenIsHeart", Rules(100, 0, 1, 0, 0, 1, 0, 0, 0, 1),
+                                           GameCase{"RotatingLeadQueenIsHeart", "queenbonus=0,twoclubsleads=0",
                                                     Opponents({2, 3, 1}, {1, 2, 3}), 'T'}),
                          [](const ::testing::TestParamInfo<GameCase>& info) { return info.param.name; });
 

@@ -59,9 +59,6 @@ int8_t CardRank(Card card);    // -1 for 255 and invalid bytes
 Seat NextSeat(Seat seat);      // 1 after 4; a seat outside 1-4 gives 1
 Seat PreviousSeat(Seat seat);  // 4 before 1; a seat outside 1-4 gives 4
 Seat AcrossSeat(Seat seat);    // 1-3, 2-4; a seat outside 1-4 gives 0
-Seat GetSeatToPlay();
-Seat GetTrickLeader();
-bool IsPastFirstTrick();
 
 // Hand functions: an invalid (or missing) hand does nothing and answers 0.
 bool IsValidHand(const Hand hand);

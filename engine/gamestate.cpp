@@ -7,6 +7,10 @@ constinit EngineGlobals gEngineGlobals;
 
 void ResetGameState() { gEngineGlobals = EngineGlobals(); }
 
+Seat GetSeatToPlay() { return gSeatToPlay; }
+Seat GetTrickLeader() { return gTrickLeader; }
+bool IsPastFirstTrick() { return gTrickNumber > 0; }
+
 namespace {
 
 const reviva::RegisterResetForTests kReset(ResetGameState);

@@ -232,3 +232,8 @@ inline MainFields& gMain = gEngineGlobals.gMain;
 
 // Every global above back to its value at program start.
 void ResetGameState();
+
+// The card model's questions about the trick in play.
+Seat GetSeatToPlay();
+Seat GetTrickLeader();
+bool IsPastFirstTrick();

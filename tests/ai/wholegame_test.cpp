@@ -66,7 +66,9 @@ class UmpiredPlayers : public reviva::ComputerPlayersRelay {
     const int16_t slot = ComputerPlayersRelay::PlaySeat(seat);
     EXPECT_EQ(gSeatToPlay, seat);
     EXPECT_EQ(gTrickNumber, record_.Trick());
-    if (!record_.Leading()) EXPECT_EQ(gTrickLeader, record_.Lead().seat) << Where(record_);
+    if (!record_.Leading()) {
+      EXPECT_EQ(gTrickLeader, record_.Lead().seat) << Where(record_);
+    }
     reading::PlaySituation situation;
     std::set<int> engineAllows;
     for (int16_t s = 0; s < kHandSlots; ++s) {

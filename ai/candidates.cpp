@@ -121,7 +121,7 @@ void PPlays(const Hand hand, int seat) {
     if (gRules.mustLeadTwoClubs)
       admit([](Card c) { return c == kTwoOfClubs; });
     else
-      admit([](Card c) { return CardInRange(c, 26, 38); });
+      admit([](Card c) { return CardOfSuitIn(c, kClubs, kTwo, kAce); });
   } else {
     admit([](Card c) { return !IsHeartCard(c) && c != kQueenOfSpades; });
   }

@@ -31,7 +31,11 @@ bool HoldsCard(const Hand hand, Card card);
 int CountSuitHeld(const Hand hand, int suit);
 
 inline bool CardInRange(Card card, int lo, int hi) { return card != kNoCard && card >= lo && card <= hi; }
-inline bool IsHeartCard(Card card) { return CardInRange(card, 13, 25); }
+// A card of the suit from rank low to rank high.
+inline bool CardOfSuitIn(Card card, int suit, int low, int high) {
+  return CardInRange(card, CardOf(suit, low), CardOf(suit, high));
+}
+inline bool IsHeartCard(Card card) { return CardOfSuitIn(card, kHearts, kTwo, kAce); }
 
 // The chosen slot's card, 255 when nothing is chosen.
 Card ChosenCard(int16_t choice);
@@ -70,4 +74,11 @@ inline int16_t HighestInRange(int lo, int hi) {
 }
 inline int16_t LowestInRange(int lo, int hi) {
   return LowestCandidate([=](Card c) { return c >= lo && c <= hi; });
+}
+// The highest or lowest candidate of the suit from rank low to rank high.
+inline int16_t HighestOfSuit(int suit, int low, int high) {
+  return HighestInRange(CardOf(suit, low), CardOf(suit, high));
+}
+inline int16_t LowestOfSuit(int suit, int low, int high) {
+  return LowestInRange(CardOf(suit, low), CardOf(suit, high));
 }

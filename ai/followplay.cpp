@@ -9,6 +9,16 @@ namespace {
 
 bool IsHighDiamondOrQueen(Card c) { return c >= kJackOfDiamonds || c == kQueenOfSpades; }
 
+// The high cards a seat counts on the last two tricks before it takes one for the jack: the jack, king
+// and ace of spades, the three top hearts and the jack, queen and king of clubs.
+bool IsKeptHighCard(Card c) {
+  for (Card high : {CardOf(kSpades, kJack), CardOf(kSpades, kKing), CardOf(kSpades, kAce), CardOf(kHearts, kQueen),
+                    CardOf(kHearts, kKing), CardOf(kHearts, kAce), CardOf(kClubs, kJack), CardOf(kClubs, kQueen),
+                    CardOf(kClubs, kKing)})
+    if (c == high) return true;
+  return false;
+}
+
 }  // namespace
 
 bool IsHumanCardWinning() {
@@ -28,7 +38,8 @@ int16_t FollowPlay(const Hand hand, int seat) {
   const uint8_t* table = CurrentTrick();
   const bool jackOnTable = TrickHasCard(table, kJackOfDiamonds);
   const bool queenOnTable = TrickHasCard(table, kQueenOfSpades);
-  const bool highSpadeOnTable = TrickHasCard(table, 11) || TrickHasCard(table, 12);
+  const bool highSpadeOnTable =
+      TrickHasCard(table, CardOf(kSpades, kKing)) || TrickHasCard(table, CardOf(kSpades, kAce));
   const int32_t suit = GetSuitLed();
   const bool haveSuit = suit >= 0 && CountSuitHeld(hand, suit) > 0;
   const int leader = gTrickLeader;
@@ -49,7 +60,8 @@ int16_t FollowPlay(const Hand hand, int seat) {
   if (haveSuit && !last) {
     SetThought(23, seat);
     if (trick == 0 && !gRules.bleedFirstTrick) {
-      if (qb) choose(HighestCandidate([](Card c) { return c == 11 || c == 12; }), 24);
+      if (qb)
+        choose(HighestCandidate([](Card c) { return c == CardOf(kSpades, kKing) || c == CardOf(kSpades, kAce); }), 24);
       if (choice < 0 && jp) choose(HighestCandidate([](Card c) { return !IsHighDiamondOrQueen(c); }), 25);
       if (choice < 0) choose(HighestCandidate([](Card c) { return c != kQueenOfSpades; }), 26);
       if (choice < 0) choose(HighestCandidate(), 27);
@@ -62,8 +74,8 @@ int16_t FollowPlay(const Hand hand, int seat) {
       int k = 0;
       for (Card c : fgPossibleCards) {
         if (c == kNoCard) continue;
-        if (c == 9 || c == 11 || c == 12 || c == 23 || c == 24 || c == 25 || c == 35 || c == 36 || c == 37) ++k;
-        if (c > 38) k -= 10;
+        if (IsKeptHighCard(c)) ++k;
+        if (c > CardOf(kClubs, kAce)) k -= 10;
       }
       if (k > 1) choose(LowestCandidate([=](Card c) { return c > W && c != kQueenOfSpades; }), 67);
     }
@@ -118,19 +130,19 @@ int16_t FollowPlay(const Hand hand, int seat) {
   SetThought(48, seat);
   if (trick > 0) choose(CandidateSlot(kQueenOfSpades), 49);
   if (S < 3) {
-    if (choice < 0 && !queenSeen) choose(CandidateSlot(12), 51);
-    if (choice < 0 && !queenSeen) choose(CandidateSlot(11), 52);
+    if (choice < 0 && !queenSeen) choose(CandidateSlot(CardOf(kSpades, kAce)), 51);
+    if (choice < 0 && !queenSeen) choose(CandidateSlot(CardOf(kSpades, kKing)), 52);
   }
-  if (choice < 0 && trick > 0) choose(HighestInRange(17, 25), 53);
-  if (choice < 0) choose(HighestInRange(27, 38), 55);
+  if (choice < 0 && trick > 0) choose(HighestOfSuit(kHearts, kSix, kAce), 53);
+  if (choice < 0) choose(HighestOfSuit(kClubs, kThree, kAce), 55);
   if (choice < 0) {
     if (jp) {
-      if (IsHumanCardWinning()) choose(HighestInRange(39, 47), 56);
+      if (IsHumanCardWinning()) choose(HighestOfSuit(kDiamonds, kTwo, kTen), 56);
     } else {
-      choose(HighestInRange(39, 51), 58);
+      choose(HighestOfSuit(kDiamonds, kTwo, kAce), 58);
     }
   }
-  if (choice < 0) choose(HighestInRange(0, 9), 59);
+  if (choice < 0) choose(HighestOfSuit(kSpades, kTwo, kJack), 59);
   if (choice < 0 && jp) choose(LowestCandidate([](Card c) { return c != kJackOfDiamonds; }), 61);
   if (choice < 0) choose(LowestCandidate(), 62);
   return choice;

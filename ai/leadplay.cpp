@@ -32,14 +32,15 @@ int16_t LeadPlay(const Hand hand, int seat) {
   };
 
   if (trick == 0) {
-    choose(HighestInRange(26, 38), 64);
+    choose(HighestOfSuit(kClubs, kTwo, kAce), 64);
     if (choice < 0) choice = HighestCandidate();
     return choice;
   }
 
   if (jp) {
     int n = 0;
-    for (Card c : {Card{49}, Card{50}, Card{51}}) n += (InCompletedTricks(c) ? 1 : 0) + (IsCandidate(c) ? 1 : 0);
+    for (Card c : {CardOf(kDiamonds, kQueen), CardOf(kDiamonds, kKing), CardOf(kDiamonds, kAce)})
+      n += (InCompletedTricks(c) ? 1 : 0) + (IsCandidate(c) ? 1 : 0);
     if (n == 3) choose(CandidateSlot(kJackOfDiamonds), 65);
   }
   const bool jackCandidate = IsCandidate(kJackOfDiamonds);
@@ -47,32 +48,34 @@ int16_t LeadPlay(const Hand hand, int seat) {
   if (trick >= 1 && trick <= 3) {
     int32_t r = RandomRange(0, 3);
     if (r == 1) r = 0;
-    if (H[kDiamonds] < 2 && r == 3) choose(HighestInRange(39, 47), 0);
-    if (H[kClubs] < 2 && r == 2) choose(HighestInRange(26, 38), 0);
-    if (H[kSpades] < 2 && r == 0) choose(HighestInRange(0, 9), 0);
+    if (H[kDiamonds] < 2 && r == 3) choose(HighestOfSuit(kDiamonds, kTwo, kTen), 0);
+    if (H[kClubs] < 2 && r == 2) choose(HighestOfSuit(kClubs, kTwo, kAce), 0);
+    if (H[kSpades] < 2 && r == 0) choose(HighestOfSuit(kSpades, kTwo, kJack), 0);
     if (choice < 0) {
-      if (H[kDiamonds] < 2) choose(HighestInRange(39, 47), 0);
-      if (H[kClubs] < 2) choose(HighestInRange(26, 38), 0);
-      if (H[kSpades] < 3) choose(HighestInRange(0, 9), 0);
+      if (H[kDiamonds] < 2) choose(HighestOfSuit(kDiamonds, kTwo, kTen), 0);
+      if (H[kClubs] < 2) choose(HighestOfSuit(kClubs, kTwo, kAce), 0);
+      if (H[kSpades] < 3) choose(HighestOfSuit(kSpades, kTwo, kJack), 0);
     }
   }
-  if (choice < 0 && T[kHearts] + H[kHearts] < 11) choose(LowestInRange(13, 15), 68);
+  if (choice < 0 && T[kHearts] + H[kHearts] < 11) choose(LowestOfSuit(kHearts, kTwo, kFour), 68);
   if (qb) {
     if (IsCandidate(kQueenOfSpades))
       choice = -1;
     else if (choice < 0 && !queenSeen)
-      choose(HighestInRange(0, 9), 69);
+      choose(HighestOfSuit(kSpades, kTwo, kJack), 69);
   }
-  if ((choice < 0 && T[kSpades] + H[kSpades] < 9 && queenSeen) || !qb) choose(HighestInRange(0, 9), 71);
-  if (choice < 0 && T[kClubs] + H[kClubs] < 9) choose(LowestInRange(26, 30), 72);
-  if (choice < 0 && T[kDiamonds] + H[kDiamonds] < 9 && !jp) choose(LowestInRange(39, 45), 73);
-  if (choice < 0 && T[kDiamonds] + H[kDiamonds] < 9 && jp && !jackCandidate) choose(LowestInRange(39, 45), 74);
-  if (choice < 0 && jp && !jackCandidate) choose(LowestInRange(39, 47), 75);
-  if (choice < 0) choose(LowestCandidate([](Card c) { return c >= 39 && c != kJackOfDiamonds; }), 76);
-  if (choice < 0 && !jp) choose(LowestInRange(39, 51), 77);
-  if (choice < 0) choose(LowestInRange(26, 38), 78);
+  if ((choice < 0 && T[kSpades] + H[kSpades] < 9 && queenSeen) || !qb) choose(HighestOfSuit(kSpades, kTwo, kJack), 71);
+  if (choice < 0 && T[kClubs] + H[kClubs] < 9) choose(LowestOfSuit(kClubs, kTwo, kSix), 72);
+  if (choice < 0 && T[kDiamonds] + H[kDiamonds] < 9 && !jp) choose(LowestOfSuit(kDiamonds, kTwo, kEight), 73);
+  if (choice < 0 && T[kDiamonds] + H[kDiamonds] < 9 && jp && !jackCandidate)
+    choose(LowestOfSuit(kDiamonds, kTwo, kEight), 74);
+  if (choice < 0 && jp && !jackCandidate) choose(LowestOfSuit(kDiamonds, kTwo, kTen), 75);
+  if (choice < 0)
+    choose(LowestCandidate([](Card c) { return c >= CardOf(kDiamonds, kTwo) && c != kJackOfDiamonds; }), 76);
+  if (choice < 0 && !jp) choose(LowestOfSuit(kDiamonds, kTwo, kAce), 77);
+  if (choice < 0) choose(LowestOfSuit(kClubs, kTwo, kAce), 78);
   if (choice < 0 && !qb) {
-    choose(LowestCandidate([](Card c) { return c < 16 || c > 25; }), 79);
+    choose(LowestCandidate([](Card c) { return c < CardOf(kHearts, kFive) || c > CardOf(kHearts, kAce); }), 79);
     if (jp && choice >= 0 && ChosenCard(choice) >= kJackOfDiamonds) choice = -1;
   }
   if (choice < 0 && qb && !queenSeen) {
@@ -80,10 +83,13 @@ int16_t LeadPlay(const Hand hand, int seat) {
     choose(LowestCandidate([](Card c) { return !IsHeartCard(c) && c != kQueenOfSpades; }), 80);
     if (jp && choice >= 0 && ChosenCard(choice) >= kJackOfDiamonds) choice = -1;
   }
-  if (choice < 0) choose(LowestInRange(12, 17), 82);
+  if (choice < 0) choose(LowestInRange(CardOf(kSpades, kAce), CardOf(kHearts, kSix)), 82);
   if (ChosenCard(choice) == kQueenOfSpades && qb) choice = -1;
   if (choice < 0 && qb && gAiSkill == 4 && !queenSeen)
-    choose(LowestCandidate([](Card c) { return c != kQueenOfSpades && c != kJackOfDiamonds && c != 11 && c != 12; }),
+    choose(LowestCandidate([](Card c) {
+             return c != kQueenOfSpades && c != kJackOfDiamonds && c != CardOf(kSpades, kKing) &&
+                    c != CardOf(kSpades, kAce);
+           }),
            81);
   if (ChosenCard(choice) == kJackOfDiamonds && jp && queenSeen &&
       HighestCandidate([](Card c) { return c > kJackOfDiamonds; }) >= 0)

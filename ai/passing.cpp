@@ -44,7 +44,7 @@ class Passer {
       const int rank = startRank - k;
       if (rank < 0) break;
       for (int suit : {kHearts, kClubs, kDiamonds}) {
-        const Card card = static_cast<Card>(13 * suit + rank);
+        const Card card = CardOf(suit, rank);
         if (!HoldsCard(hand_, card)) continue;
         if (gRules.jackPenalty) {
           if (card >= kJackOfDiamonds) continue;
@@ -62,7 +62,7 @@ class Passer {
     for (int rank = 0; rank < 13 && !Full(); ++rank)
       for (int suit = 0; suit < 4 && !Full(); ++suit) {
         if (skipHearts && suit == kHearts) continue;
-        PassCard(static_cast<Card>(13 * suit + rank));
+        PassCard(CardOf(suit, rank));
       }
   }
   void PassFromSlotZero() {
@@ -94,7 +94,7 @@ void NormalPass(Hand hand, PassSet passSet, int seat) {
     }
     if (risk > 4 && S < risk - 2 && !queenPassed) {
       for (int slot = kHandSlots - 1; slot >= 0; --slot) {
-        if (!CardInRange(hand[slot], 0, 12)) continue;
+        if (!CardOfSuitIn(hand[slot], kSpades, kTwo, kAce)) continue;
         pass.PassSlot(slot);
         if (pass.Full()) return;
         SetThought(9, seat);
@@ -109,7 +109,8 @@ void NormalPass(Hand hand, PassSet passSet, int seat) {
     if (pass.Full()) return;
     const int D = CountSuitHeld(hand, kDiamonds);
     bool highDiamond = false;
-    for (int c = 48; c <= 51; ++c) highDiamond |= HoldsCard(hand, static_cast<Card>(c));
+    for (int c = kJackOfDiamonds; c <= CardOf(kDiamonds, kAce); ++c)
+      highDiamond |= HoldsCard(hand, static_cast<Card>(c));
     if (D < risk && !(gRules.jackPenalty && highDiamond)) pass.PassSuitFromTop(kDiamonds, 11);
     if (pass.Full()) return;
     const int C = CountSuitHeld(hand, kClubs);
@@ -118,7 +119,6 @@ void NormalPass(Hand hand, PassSet passSet, int seat) {
     if (pass.Full()) return;
   }
 
-  static constexpr int kAce = 12, kKing = 11, kQueen = 10;
   pass.PassHighCards(risk == 5 ? kAce : risk == 4 ? kKing : risk == 3 ? kQueen : kKing);
   pass.PassFromSlotZero();
 }
@@ -137,19 +137,19 @@ void ExpertPass(Hand hand, PassSet passSet, int seat) {
 
   if (n[kSpades] == 1) {
     for (int slot = 0; slot < kHandSlots; ++slot)
-      if (CardInRange(hand[slot], 0, 12)) pass.PassSlot(slot);
+      if (CardOfSuitIn(hand[slot], kSpades, kTwo, kAce)) pass.PassSlot(slot);
   }
   if (gRules.queenBonus && (n[kSpades] == 2 || n[kSpades] == 3)) {
     pass.PassCard(kQueenOfSpades);
-    pass.PassCard(12);
-    pass.PassCard(11);
+    pass.PassCard(CardOf(kSpades, kAce));
+    pass.PassCard(CardOf(kSpades, kKing));
   }
   for (int suit : {kClubs, kDiamonds, kHearts}) {
     if (pass.Full()) return;
     if (n[suit] >= 1 && n[suit] <= 3) pass.PassSuitFromTop(suit, 12);
   }
   if (pass.Full()) return;
-  pass.PassHighCards(risk == 5 ? 12 : 11);
+  pass.PassHighCards(risk == 5 ? kAce : kKing);
   pass.PassFromSlotZero();
 }
 
@@ -158,13 +158,14 @@ void ExpertShootPass(Hand hand, PassSet passSet, int seat) {
   const int hearts = CountSuitHeld(hand, kHearts);
   SetThought(7, seat);
   if (hearts < 4) {
-    for (int c = 13; c <= 24 && !pass.Full(); ++c) {
+    for (int c = CardOf(kHearts, kTwo); c <= CardOf(kHearts, kKing) && !pass.Full(); ++c) {
       const Card card = static_cast<Card>(c);
       if (!HoldsCard(hand, card)) continue;
-      const bool has25 = HoldsCard(hand, 25), has24 = HoldsCard(hand, 24), has23 = HoldsCard(hand, 23);
-      if (c == 24 && has25) continue;
-      if (c == 23 && has25 && has24) continue;
-      if (c == 22 && has25 && has24 && has23) continue;
+      const bool ace = HoldsCard(hand, CardOf(kHearts, kAce)), king = HoldsCard(hand, CardOf(kHearts, kKing)),
+                 queen = HoldsCard(hand, CardOf(kHearts, kQueen));
+      if (c == CardOf(kHearts, kKing) && ace) continue;
+      if (c == CardOf(kHearts, kQueen) && ace && king) continue;
+      if (c == CardOf(kHearts, kJack) && ace && king && queen) continue;
       pass.PassCard(card);
     }
   }

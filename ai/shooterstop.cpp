@@ -32,7 +32,7 @@ int16_t LowestNonHeart(int closedSuit) {
   for (int rank = 0; rank < 13; ++rank)
     for (int suit = 0; suit < 4; ++suit) {
       if (suit == kHearts || suit == closedSuit) continue;
-      const int16_t slot = CandidateSlot(static_cast<Card>(13 * suit + rank));
+      const int16_t slot = CandidateSlot(CardOf(suit, rank));
       if (slot >= 0) return slot;
     }
   return -1;
@@ -46,13 +46,18 @@ int32_t FindShooter(int seat) {
   const int trick = TrickIndex();
   int32_t suspect = -1;
 
-  if ((c == kQueenOfSpades || c == 23 || c == 24 || c == 25) && trick < 10 && IsValidSeat(L) && !gCannotShoot[L]) {
+  if ((c == kQueenOfSpades || c == CardOf(kHearts, kQueen) || c == CardOf(kHearts, kKing) ||
+       c == CardOf(kHearts, kAce)) &&
+      trick < 10 && IsValidSeat(L) && !gCannotShoot[L]) {
     const int32_t r = RandomRange(0, 6);
     if (r == 1 || L == 1) suspect = L;
     gStopShooterLatch = 1;
     SetThought(5, seat);
   }
-  if (trick > 2 && L == 1 && (c == 11 || c == 12 || c == 36 || c == 37 || c == 38) && trick < 10 && !gCannotShoot[1]) {
+  if (trick > 2 && L == 1 &&
+      (c == CardOf(kSpades, kKing) || c == CardOf(kSpades, kAce) || c == CardOf(kClubs, kQueen) ||
+       c == CardOf(kClubs, kKing) || c == CardOf(kClubs, kAce)) &&
+      trick < 10 && !gCannotShoot[1]) {
     suspect = 1;
     SetThought(5, seat);
   }
@@ -96,7 +101,7 @@ int16_t StopShooterPlay(const Hand, int seat, int32_t shooter) {
     if (choice >= 0) SetThought(3, seat);
   }
   if (choice < 0) {
-    choice = LowestCandidate([](Card c) { return c != kJackOfDiamonds && c != 25; });
+    choice = LowestCandidate([](Card c) { return c != kJackOfDiamonds && c != CardOf(kHearts, kAce); });
     if (choice >= 0) SetThought(4, seat);
   }
   if (choice < 0) {

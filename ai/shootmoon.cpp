@@ -46,7 +46,7 @@ int16_t TakeTheTrick(int W, int seat) {
 
 // Every higher card of its suit lies in a completed trick.
 bool IsMasterCard(Card card) {
-  const int ace = (card / 13) * 13 + 12;
+  const int ace = CardOf(card / 13, kAce);
   for (int higher = card + 1; higher <= ace; ++higher)
     if (!InCompletedTricks(static_cast<Card>(higher))) return false;
   return true;
@@ -60,7 +60,8 @@ int32_t ShootScore(const Hand hand) {
   int strength[4] = {};
   int n[4] = {};
   for (int s = 0; s < 4; ++s) {
-    const int A = 13 * s + 12, K = A - 1, Q = A - 2, J = A - 3, T = A - 4;
+    const int A = CardOf(s, kAce), K = CardOf(s, kKing), Q = CardOf(s, kQueen), J = CardOf(s, kJack),
+              T = CardOf(s, kTen);
     for (int i = 0; i < kHandSlots; ++i) {
       const int c = hand[i];
       if (c == A) {
@@ -114,8 +115,8 @@ int32_t ShootScore(const Hand hand) {
 
   for (int s = 0; s < 4; ++s) {
     for (int i = 0; i < kHandSlots; ++i) {
-      const int rank = hand[i] - 13 * s;
-      if (hand[i] == kNoCard || rank < 0 || rank > 3) continue;
+      const int rank = hand[i] - CardOf(s, kTwo);
+      if (hand[i] == kNoCard || rank < kTwo || rank > kFive) continue;
       if (score > 150) {
         if (n[s] < 5) score -= rank <= 1 ? 15 : 10;
       } else {
@@ -130,9 +131,10 @@ int32_t ShootScore(const Hand hand) {
       if (HoldsCard(hand, static_cast<Card>(c))) return true;
     return false;
   };
-  if (score > 100 && !aceOfReviva && holdsHeartIn(13, 24)) score -= 1000;
+  if (score > 100 && !aceOfReviva && holdsHeartIn(CardOf(kHearts, kTwo), CardOf(kHearts, kKing))) score -= 1000;
   if (score > 100) {
-    if (n[kHearts] > 1 && n[kHearts] < 6 && aceOfReviva && holdsHeartIn(13, 19)) score -= 1000;
+    if (n[kHearts] > 1 && n[kHearts] < 6 && aceOfReviva && holdsHeartIn(CardOf(kHearts, kTwo), CardOf(kHearts, kEight)))
+      score -= 1000;
     if (n[kHearts] < 5)
       for (int s = 0; s < 4; ++s)
         if (s != kHearts && n[s] > 3 && strength[s] < 25) score -= 1000;
@@ -157,7 +159,7 @@ int32_t OldShootScore(const Hand hand) {
     if (c >= kDeckSize) continue;
     static constexpr int kRankValue[13] = {-60, -30, -20, 0, 0, 0, 0, 0, 5, 10, 20, 40, 100};
     score += kRankValue[c % 13];
-    if (CardInRange(c, 13, 18)) score -= 400;
+    if (CardOfSuitIn(c, kHearts, kTwo, kSeven)) score -= 400;
   }
   if (score <= 109) return INT32_MIN;
   for (int s = 0; s < 4; ++s) {
@@ -173,7 +175,7 @@ int32_t OldShootScore(const Hand hand) {
     if (sScore > 60 && cnt > 4) score += 100;
     if (s == kHearts) {
       if (sScore > 100 && cnt > 5) score += 400;
-      if (cnt > 0 && !HoldsCard(hand, 25)) score -= 500;
+      if (cnt > 0 && !HoldsCard(hand, CardOf(kHearts, kAce))) score -= 500;
     }
   }
   if (gRules.queenBonus) score += HoldsCard(hand, kQueenOfSpades) ? 100 : -50;
@@ -209,8 +211,8 @@ int16_t DoShooting(const Hand hand, int seat) {
     }
   }
   if (choice < 0 && gTrickLeader == seat) {
-    const int H = view.cnt[kHearts] < 11 ? 20 : 12;
-    choice = HighestCandidate([=](Card c) { return c > H && c < 26; });
+    const int H = view.cnt[kHearts] < 11 ? CardOf(kHearts, kNine) : CardOf(kSpades, kAce);
+    choice = HighestCandidate([=](Card c) { return c > H && c < CardOf(kClubs, kTwo); });
     if (choice >= 0) SetThought(17, seat);
   }
   if (choice < 0) {
@@ -255,10 +257,13 @@ int16_t DoAlternateShooting(const Hand hand, int seat) {
   if (gTrickLeader == seat) {
     choice = HighestCandidate(IsMasterCard);
     if (choice < 0 && E < trick && trick < 6) {
-      auto inRanges = [](Card c) { return CardInRange(c, 44, 48) || CardInRange(c, 31, 35) || CardInRange(c, 5, 9); };
-      if (view.cnt[kDiamonds] == 1) choice = HighestInRange(44, 48);
-      if (choice < 0 && view.cnt[kClubs] == 1) choice = HighestInRange(31, 35);
-      if (choice < 0 && view.cnt[kSpades] == 1) choice = HighestInRange(5, 9);
+      auto inRanges = [](Card c) {
+        return CardOfSuitIn(c, kDiamonds, kSeven, kJack) || CardOfSuitIn(c, kClubs, kSeven, kJack) ||
+               CardOfSuitIn(c, kSpades, kSeven, kJack);
+      };
+      if (view.cnt[kDiamonds] == 1) choice = HighestOfSuit(kDiamonds, kSeven, kJack);
+      if (choice < 0 && view.cnt[kClubs] == 1) choice = HighestOfSuit(kClubs, kSeven, kJack);
+      if (choice < 0 && view.cnt[kSpades] == 1) choice = HighestOfSuit(kSpades, kSeven, kJack);
       if (choice < 0) choice = HighestCandidate(inRanges);
       if (choice < 0) choice = LowestCandidate();
       if (choice >= 0) SetThought(18, seat);

@@ -7,10 +7,15 @@
 #include "pluginstrings.h"
 #include "plugnames.h"
 #include "random.h"
+#include "resetfortests.h"
 #include "resourcemodule.h"
 #include "texts.h"
 
 int32_t gPlugInUpdateDepth = 0;
+
+namespace {
+const reviva::RegisterResetForTests kReset([] { gPlugInUpdateDepth = 0; });
+}  // namespace
 TfrmPlugIns* frmPlugIns = nullptr;
 
 namespace {

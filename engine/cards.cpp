@@ -1,6 +1,5 @@
 #include "cards.h"
 
-#include "gamestate.h"
 #include "random.h"
 
 bool IsValidCard(Card card) {
@@ -35,10 +34,6 @@ Seat AcrossSeat(Seat seat) {
       return 0;
   }
 }
-
-Seat GetSeatToPlay() { return gSeatToPlay; }
-Seat GetTrickLeader() { return gTrickLeader; }
-bool IsPastFirstTrick() { return gTrickNumber > 0; }
 
 bool IsValidHand(const Hand hand) {
   if (hand == nullptr) return false;

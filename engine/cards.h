@@ -9,15 +9,32 @@ using Card = uint8_t;
 // A seat: 1 the local player (bottom), 2 left, 3 across, 4 right.
 using Seat = uint8_t;
 
-constexpr Card kNoCard = 255;
-constexpr Card kQueenOfSpades = 10;
-constexpr Card kTwoOfClubs = 26;
-constexpr Card kJackOfDiamonds = 48;
-
 constexpr int kSpades = 0;
 constexpr int kHearts = 1;
 constexpr int kClubs = 2;
 constexpr int kDiamonds = 3;
+
+// Ranks within a suit.
+constexpr int kTwo = 0;
+constexpr int kThree = 1;
+constexpr int kFour = 2;
+constexpr int kFive = 3;
+constexpr int kSix = 4;
+constexpr int kSeven = 5;
+constexpr int kEight = 6;
+constexpr int kNine = 7;
+constexpr int kTen = 8;
+constexpr int kJack = 9;
+constexpr int kQueen = 10;
+constexpr int kKing = 11;
+constexpr int kAce = 12;
+
+constexpr Card CardOf(int suit, int rank) { return Card(13 * suit + rank); }
+
+constexpr Card kNoCard = 255;
+constexpr Card kQueenOfSpades = CardOf(kSpades, kQueen);
+constexpr Card kTwoOfClubs = CardOf(kClubs, kTwo);
+constexpr Card kJackOfDiamonds = CardOf(kDiamonds, kJack);
 
 constexpr int kHandSlots = 13;
 constexpr int kPassSetSize = 4;
@@ -42,9 +59,6 @@ int8_t CardRank(Card card);    // -1 for 255 and invalid bytes
 Seat NextSeat(Seat seat);      // 1 after 4; a seat outside 1-4 gives 1
 Seat PreviousSeat(Seat seat);  // 4 before 1; a seat outside 1-4 gives 4
 Seat AcrossSeat(Seat seat);    // 1-3, 2-4; a seat outside 1-4 gives 0
-Seat GetSeatToPlay();
-Seat GetTrickLeader();
-bool IsPastFirstTrick();
 
 // Hand functions: an invalid (or missing) hand does nothing and answers 0.
 bool IsValidHand(const Hand hand);
@@ -85,6 +99,3 @@ bool IsValidDeck(const Deck deck);
 bool ShuffleDeck(Deck deck);
 // Seat s takes deck[4i + s - 1] into slot i; each hand is then sorted.
 bool DealHands(const Deck deck, Hand seat1, Hand seat2, Hand seat3, Hand seat4);
-
-// The rules of play come with the card model.
-#include "playrules.h"

@@ -1,5 +1,7 @@
 #include "computerplayers.h"
 
+#include "playrules.h"
+
 int16_t StandInComputerPlayers::PlaySeat(Seat seat) {
   if (seat < 1 || seat > 4) return -1;
   const uint8_t* hand = gHands[seat];

@@ -1,6 +1,6 @@
 #pragma once
 // How the engine asks the computer players for a decision. The computer players install their
-// implementation with SetComputerPlayers; until then a stand-in plays the lowest legal slot.
+// implementation through ComputerPlayersSeam; until then a stand-in plays the lowest legal slot.
 #include <cstdint>
 
 #include "cards.h"

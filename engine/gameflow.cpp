@@ -8,6 +8,7 @@
 #include "passingstep.h"
 #include "random.h"
 #include "reactions.h"
+#include "resetfortests.h"
 #include "scorepad.h"
 #include "scoring.h"
 #include "sequencer.h"
@@ -19,10 +20,11 @@
 #include "tutor.h"
 #include "undo.h"
 
-uint32_t gAmbientTimes[4] = {0, 0, 0, 0};
-uint32_t gNextKeepAliveTick = 0;
+constinit GameFlowGlobals gGameFlowGlobals;
 
 namespace {
+
+const reviva::RegisterResetForTests kReset(ResetGameFlow);
 
 bool IsSolo() { return gGameMode == kModeSolo; }
 
@@ -37,11 +39,7 @@ void StartScorePadGame() {
 
 }  // namespace
 
-void ResetGameFlow() {
-  for (auto& time : gAmbientTimes) time = 0;
-  gNextKeepAliveTick = 0;
-  RestoreTrickClickCursor();
-}
+void ResetGameFlow() { gGameFlowGlobals = GameFlowGlobals(); }
 
 void GameTick(const GameInput& input) {
   IdleAnimationStep(input);
@@ -95,6 +93,15 @@ bool StepGame(const GameInput& input) {
     case kStatePassing:
       return PassingStep(input);
     case kStateTrickPlay:
+      // The end of the hand and of the game are the flow's; the tricks up to the score are trick play's.
+      if (gMain.PlayStep == kPlayEndHand) {
+        EndHandStep();
+        return true;
+      }
+      if (gMain.PlayStep == kPlayGameOver) {
+        if (!sequencer.IsAnimating()) GameOverStep();
+        return false;
+      }
       return TrickPlayStep(input);
     default:
       return false;
@@ -268,6 +275,23 @@ void GameOverStep() {
   view.EraseStatusText();
   view.HideScoreBoard();
   StartNextGame(IsSolo() ? kStateIdle : kStateNetGameOver);
+}
+
+void StartNextGame(uint8_t state) {
+  ResetGameScores();
+  GetTableView().EraseTrickPiles();
+  gGameState = state;
+  gMain.PlayStep = 0;
+  GetSequencer().StopSequence();
+  GetPacing().ResetTimers();
+  if (gGameMode == kModeNetwork) {
+    GetTableView().UpdateStatusText(GetNetworkSeat().IsNetworkHost()
+                                        ? "Select Restart Game from the Network menu to begin a new game."
+                                        : "Waiting for the host to start a new game...");
+  } else {
+    GetTableView().UpdateStatusText(SoloResultLine());
+  }
+  RedrawTable();
 }
 
 void StartNetworkGame() {

@@ -1,15 +1,23 @@
 #pragma once
-// The game as a state machine: the timer tick, StepGame dispatching on gGameState, the start of
-// a game and of a hand, the deal and pass setup, the end of a hand and the step after the
-// game-over show.
+// The game as a state machine: the timer tick, StepGame dispatching on gGameState and PlayStep,
+// the start of a game and of a hand, the deal and pass setup, the end of a hand, the step after the
+// game-over show and the start of the next game.
 #include <cstdint>
 
 #include "gameinput.h"
 
-// The location's ambient animation: start of frame 1, frame 2, frame 1 again, back to frame 0;
-// the first is 0 while no run is scheduled.
-extern uint32_t gAmbientTimes[4];
-extern uint32_t gNextKeepAliveTick;
+// The flow's globals at program start.
+struct GameFlowGlobals {
+  // The location's ambient animation: start of frame 1, frame 2, frame 1 again, back to frame 0;
+  // the first is 0 while no run is scheduled.
+  uint32_t gAmbientTimes[4] = {};
+  uint32_t gNextKeepAliveTick = 0;
+
+  friend bool operator==(const GameFlowGlobals&, const GameFlowGlobals&) = default;
+};
+extern GameFlowGlobals gGameFlowGlobals;
+inline uint32_t (&gAmbientTimes)[4] = gGameFlowGlobals.gAmbientTimes;
+inline uint32_t& gNextKeepAliveTick = gGameFlowGlobals.gNextKeepAliveTick;
 
 // The main window's 50 ms timer (without the network's idle work): IdleAnimationStep, then
 // GameTimerStep. The input is nothing but the pointer position.
@@ -32,6 +40,8 @@ void PassSetupStep();
 bool EndHandStep();
 // PlayStep 8 of trick play, after the game-over show.
 void GameOverStep();
+// After the game-over show: scores reset, the state (0 solo, 255 network), the result line.
+void StartNextGame(uint8_t state);
 void StartNetworkGame();
 void ResetHandAndStep();
 void RedrawTable();
@@ -40,5 +50,5 @@ bool IsPlayStepIdle();
 // Stops the running sequence; PlayStep 0.
 void ResetPlayStep();
 
-// The flow's globals (ambient schedule, keep-alive, trick-click cursor) back to their start.
+// The flow's globals (ambient schedule, keep-alive) back to their start.
 void ResetGameFlow();

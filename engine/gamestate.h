@@ -1,7 +1,10 @@
 #pragma once
 // The global game state of the engine, the rules and opponent settings in force, the play
 // preferences the engine reads, the solo statistics and the engine's fields of the main window.
-// Everything lives on the interface thread; ResetGameState puts it all back to its start values.
+// Everything lives on the interface thread. The start values are written once, in the structs
+// below; the original names refer to the fields of one instance, and ResetGameState puts a fresh
+// instance in place.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -70,64 +73,18 @@ struct UndoRecord {
   int16_t winnerMoonPoints = 0;  // the winner's gMoonPointsTaken before the award
   uint16_t cannotShoot[5] = {};
   uint16_t tricksTaken[5] = {};
+
+  friend bool operator==(const UndoRecord&, const UndoRecord&) = default;
 };
-
-extern uint32_t gGameMode;    // kModeSolo or kModeNetwork
-extern uint8_t gGameState;    // kState...
-extern int16_t gTrickNumber;  // 0-12; 13 after the 13th trick is awarded
-extern Seat gSeatToPlay;
-extern Seat gTrickLeader;
-extern Seat gFirstLeader;  // lead of the first trick without twoClubsLeads
-extern Deck gDeck;
-extern Hand gHands[5];          // by seat, index 0 unused
-extern Trick gTricks[14];       // by trick number; row 13 stays empty
-extern PassSet gPassSet;        // seat 1's chosen cards (a network pass: the cards received)
-extern uint16_t gPassCount;     // always 3
-extern uint8_t gPassDirection;  // kPassLeft .. kNoPass
-extern int16_t gTotalScores[5];
-extern int16_t gHandPoints[5];
-extern uint16_t gTricksTaken[5];
-extern uint8_t gRevivaBroken;
-extern int16_t gRevivaBrokenTrick;  // -1 none
-extern Seat gRevivaBrokenSeat;      // 255 none
-extern uint8_t gCannotShoot[5];
-extern int16_t gShootCount[5];
-extern int16_t gMoonAttempts[5];
-extern int16_t gQueenCount[5];
-extern int16_t gJackCount[5];
-extern uint8_t gMoonAttempting[5];
-extern uint16_t gSuggestedSlot;  // kNoSlot none
-// Hand points a seat was given this hand for hearts and the queen, as the rules stood when each
-// trick was awarded; a shooter gives back exactly these.
-extern int16_t gMoonPointsTaken[5];
-
-extern RulesRecord gRules;                // in force; the engine reads only this copy
-extern RulesRecord gSavedRules;           // the player's own
-extern OpponentSettings gOpponents;       // in force
-extern OpponentSettings gSavedOpponents;  // the player's own
-
-// Play preferences the engine reads (loaded and saved by the shell's preferences).
-extern int16_t gGameDelay;            // 0-4
-extern uint8_t gWaitClickAfterTrick;  // default 1
-extern uint8_t gFlashScores;          // default 1
-extern uint8_t gClearScorePad;        // default 0
-extern uint8_t gTutor;
-extern uint8_t gTelepathy;
-extern uint8_t gDemoMode;  // the computer plays seat 1
-extern uint8_t gAutoFinish;
-extern uint8_t gTelepathyTold;
-
-// Solo statistics (kept in the registry by the preferences).
-extern int32_t gSoloPlayed;
-extern int32_t gSoloWon;
-extern int32_t gSoloLost;
-extern int32_t gSoloStreak;
-extern uint8_t gSoloLastWon;
-
-extern uint8_t gMoonChoiceBusy;  // seat 1's moon question is open
 
 // The engine's fields of the main window.
 struct MainFields {
+  constexpr MainFields() {
+    for (auto& hand : DealtHands) {
+      for (auto& card : hand) card = kNoCard;
+    }
+  }
+
   uint16_t PlayStep = 0;
   Seat LastPlayReactionSeat = 0;
   std::string LastTrickWinnerText;  // "<name> won the previous trick. "
@@ -141,12 +98,142 @@ struct MainFields {
   Seat MoonShooter = kNoSeat;
   int16_t PrevTotals[5] = {};
   uint8_t GameIsOver = 0;
-  Hand DealtHands[5] = {};
+  Hand DealtHands[5];
   int16_t UndoRecordCount = 0;
   UndoRecord UndoRecords[14] = {};
   int16_t SavedGameDelay = 0;
-};
-extern MainFields gMain;
 
-// Every global above back to its value at program start (default rules and settings).
+  friend bool operator==(const MainFields&, const MainFields&) = default;
+};
+
+// Every global of the engine at its value at program start: default rules and settings, no cards
+// anywhere (255).
+struct EngineGlobals {
+  constexpr EngineGlobals() {
+    Empty(gDeck);
+    for (auto& hand : gHands) Empty(hand);
+    for (auto& trick : gTricks) Empty(trick);
+    Empty(gPassSet);
+  }
+
+  uint32_t gGameMode = kModeSolo;   // kModeSolo or kModeNetwork
+  uint8_t gGameState = kStateIdle;  // kState...
+  int16_t gTrickNumber = 0;         // 0-12; 13 after the 13th trick is awarded
+  Seat gSeatToPlay = 1;
+  Seat gTrickLeader = 1;
+  Seat gFirstLeader = 1;  // lead of the first trick without twoClubsLeads
+  Deck gDeck;
+  Hand gHands[5];                      // by seat, index 0 unused
+  Trick gTricks[14];                   // by trick number; row 13 stays empty
+  PassSet gPassSet;                    // seat 1's chosen cards (a network pass: the cards received)
+  uint16_t gPassCount = 3;             // always 3
+  uint8_t gPassDirection = kPassLeft;  // kPassLeft .. kNoPass
+  int16_t gTotalScores[5] = {};
+  int16_t gHandPoints[5] = {};
+  uint16_t gTricksTaken[5] = {};
+  uint8_t gRevivaBroken = 0;
+  int16_t gRevivaBrokenTrick = -1;   // -1 none
+  Seat gRevivaBrokenSeat = kNoSeat;  // 255 none
+  uint8_t gCannotShoot[5] = {};
+  int16_t gShootCount[5] = {};
+  int16_t gMoonAttempts[5] = {};
+  int16_t gQueenCount[5] = {};
+  int16_t gJackCount[5] = {};
+  uint8_t gMoonAttempting[5] = {};
+  uint16_t gSuggestedSlot = kNoSlot;  // kNoSlot none
+  // Hand points a seat was given this hand for hearts and the queen, as the rules stood when each
+  // trick was awarded; a shooter gives back exactly these.
+  int16_t gMoonPointsTaken[5] = {};
+
+  RulesRecord gRules;                // in force; the engine reads only this copy
+  RulesRecord gSavedRules;           // the player's own
+  OpponentSettings gOpponents;       // in force
+  OpponentSettings gSavedOpponents;  // the player's own
+
+  // Play preferences the engine reads (loaded and saved by the shell's preferences).
+  int16_t gGameDelay = 2;  // 0-4
+  uint8_t gWaitClickAfterTrick = 1;
+  uint8_t gFlashScores = 1;
+  uint8_t gClearScorePad = 0;
+  uint8_t gTutor = 0;
+  uint8_t gTelepathy = 0;
+  uint8_t gDemoMode = 0;  // the computer plays seat 1
+  uint8_t gAutoFinish = 0;
+  uint8_t gTelepathyTold = 0;
+
+  // Solo statistics (kept in the registry by the preferences).
+  int32_t gSoloPlayed = 0;
+  int32_t gSoloWon = 0;
+  int32_t gSoloLost = 0;
+  int32_t gSoloStreak = 0;
+  uint8_t gSoloLastWon = 0;
+
+  uint8_t gMoonChoiceBusy = 0;  // seat 1's moon question is open
+
+  MainFields gMain;
+
+  friend bool operator==(const EngineGlobals&, const EngineGlobals&) = default;
+
+ private:
+  template <size_t N>
+  static constexpr void Empty(uint8_t (&cards)[N]) {
+    for (auto& card : cards) card = kNoCard;
+  }
+};
+
+extern EngineGlobals gEngineGlobals;
+
+inline uint32_t& gGameMode = gEngineGlobals.gGameMode;
+inline uint8_t& gGameState = gEngineGlobals.gGameState;
+inline int16_t& gTrickNumber = gEngineGlobals.gTrickNumber;
+inline Seat& gSeatToPlay = gEngineGlobals.gSeatToPlay;
+inline Seat& gTrickLeader = gEngineGlobals.gTrickLeader;
+inline Seat& gFirstLeader = gEngineGlobals.gFirstLeader;
+inline Deck& gDeck = gEngineGlobals.gDeck;
+inline Hand (&gHands)[5] = gEngineGlobals.gHands;
+inline Trick (&gTricks)[14] = gEngineGlobals.gTricks;
+inline PassSet& gPassSet = gEngineGlobals.gPassSet;
+inline uint16_t& gPassCount = gEngineGlobals.gPassCount;
+inline uint8_t& gPassDirection = gEngineGlobals.gPassDirection;
+inline int16_t (&gTotalScores)[5] = gEngineGlobals.gTotalScores;
+inline int16_t (&gHandPoints)[5] = gEngineGlobals.gHandPoints;
+inline uint16_t (&gTricksTaken)[5] = gEngineGlobals.gTricksTaken;
+inline uint8_t& gRevivaBroken = gEngineGlobals.gRevivaBroken;
+inline int16_t& gRevivaBrokenTrick = gEngineGlobals.gRevivaBrokenTrick;
+inline Seat& gRevivaBrokenSeat = gEngineGlobals.gRevivaBrokenSeat;
+inline uint8_t (&gCannotShoot)[5] = gEngineGlobals.gCannotShoot;
+inline int16_t (&gShootCount)[5] = gEngineGlobals.gShootCount;
+inline int16_t (&gMoonAttempts)[5] = gEngineGlobals.gMoonAttempts;
+inline int16_t (&gQueenCount)[5] = gEngineGlobals.gQueenCount;
+inline int16_t (&gJackCount)[5] = gEngineGlobals.gJackCount;
+inline uint8_t (&gMoonAttempting)[5] = gEngineGlobals.gMoonAttempting;
+inline uint16_t& gSuggestedSlot = gEngineGlobals.gSuggestedSlot;
+inline int16_t (&gMoonPointsTaken)[5] = gEngineGlobals.gMoonPointsTaken;
+inline RulesRecord& gRules = gEngineGlobals.gRules;
+inline RulesRecord& gSavedRules = gEngineGlobals.gSavedRules;
+inline OpponentSettings& gOpponents = gEngineGlobals.gOpponents;
+inline OpponentSettings& gSavedOpponents = gEngineGlobals.gSavedOpponents;
+inline int16_t& gGameDelay = gEngineGlobals.gGameDelay;
+inline uint8_t& gWaitClickAfterTrick = gEngineGlobals.gWaitClickAfterTrick;
+inline uint8_t& gFlashScores = gEngineGlobals.gFlashScores;
+inline uint8_t& gClearScorePad = gEngineGlobals.gClearScorePad;
+inline uint8_t& gTutor = gEngineGlobals.gTutor;
+inline uint8_t& gTelepathy = gEngineGlobals.gTelepathy;
+inline uint8_t& gDemoMode = gEngineGlobals.gDemoMode;
+inline uint8_t& gAutoFinish = gEngineGlobals.gAutoFinish;
+inline uint8_t& gTelepathyTold = gEngineGlobals.gTelepathyTold;
+inline int32_t& gSoloPlayed = gEngineGlobals.gSoloPlayed;
+inline int32_t& gSoloWon = gEngineGlobals.gSoloWon;
+inline int32_t& gSoloLost = gEngineGlobals.gSoloLost;
+inline int32_t& gSoloStreak = gEngineGlobals.gSoloStreak;
+inline uint8_t& gSoloLastWon = gEngineGlobals.gSoloLastWon;
+inline uint8_t& gMoonChoiceBusy = gEngineGlobals.gMoonChoiceBusy;
+inline MainFields& gMain = gEngineGlobals.gMain;
+
+// Every global above back to its value at program start.
 void ResetGameState();
+
+// The card model's questions about the trick in play.
+Seat GetSeatToPlay();
+Seat GetTrickLeader();
+bool IsPastFirstTrick();

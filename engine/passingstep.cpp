@@ -7,6 +7,7 @@
 #include "gamestate.h"
 #include "networkseat.h"
 #include "pacing.h"
+#include "playrules.h"
 #include "sequencer.h"
 #include "soundeffects.h"
 #include "tableview.h"
@@ -15,50 +16,35 @@
 
 namespace {
 
-struct PassOrder {
-  Seat first, second, third;  // the seat that passes to seat 1 first
-  Seat from1, to1;            // the two passes between computer seats
-  Seat from2, to2;
-};
-
-const PassOrder* OrderFor(uint8_t direction) {
-  static const PassOrder kOrders[3] = {
-      {4, 2, 3, 2, 3, 3, 4},  // left
-      {3, 2, 4, 4, 2, 2, 4},  // across
-      {2, 3, 4, 3, 2, 4, 3},  // right
-  };
-  return direction < 3 ? &kOrders[direction] : nullptr;
-}
-
 int16_t ChosenCount() { return CountPassSetCards(gPassSet); }
 
 }  // namespace
 
-Seat PassTarget(uint8_t direction) {
+namespace reviva {
+
+Seat PassReceiver(Seat from, uint8_t direction) {
+  if (from < 1 || from > 4) return 0;
   switch (direction) {
     case kPassLeft:
-      return 2;
+      return NextSeat(from);
     case kPassAcross:
-      return 3;
+      return AcrossSeat(from);
     case kPassRight:
-      return 4;
+      return PreviousSeat(from);
     default:
       return 0;
   }
 }
 
-Seat PassSource(uint8_t direction) {
-  switch (direction) {
-    case kPassLeft:
-      return 4;
-    case kPassAcross:
-      return 3;
-    case kPassRight:
-      return 2;
-    default:
-      return 0;
+Seat PassSender(Seat to, uint8_t direction) {
+  if (to < 1 || to > 4) return 0;
+  for (Seat from = 1; from <= 4; ++from) {
+    if (PassReceiver(from, direction) == to) return from;
   }
+  return 0;
 }
+
+}  // namespace reviva
 
 bool PassingStep(const GameInput& input) {
   if (gGameMode != kModeSolo) return GetNetworkSeat().NetworkPassingStep(input);
@@ -153,22 +139,28 @@ bool SoloPassClickStep(const GameInput& input) {
 }
 
 void ExchangeSoloPasses() {
-  const PassOrder* order = OrderFor(gPassDirection);
-  if (order == nullptr) return;
+  if (gPassDirection >= kNoPass) return;
   TableView& view = GetTableView();
   view.HidePassArrow();
 
+  // The seat that passes to seat 1 chooses first, then the other two in seat order.
+  const Seat toSeat1 = reviva::PassSender(1, gPassDirection);
+  Seat order[3] = {toSeat1, 0, 0};
+  int count = 1;
+  for (Seat seat = 2; seat <= 4; ++seat) {
+    if (seat != toSeat1) order[count++] = seat;
+  }
   ComputerPlayers& players = GetComputerPlayers();
   PassSet passes[5];
   for (auto& set : passes) ClearPassSet(set);
-  for (Seat seat : {order->first, order->second, order->third}) players.PassSeat(seat, gHands[seat], passes[seat]);
-  CopyPassSet(passes[order->first], gMain.ReceivedPassSet);
-  AddPassedCards(gHands[order->to1], passes[order->from1]);
-  AddPassedCards(gHands[order->to2], passes[order->from2]);
+  for (Seat seat : order) players.PassSeat(seat, gHands[seat], passes[seat]);
+  CopyPassSet(passes[toSeat1], gMain.ReceivedPassSet);
+  for (Seat seat : {order[1], order[2]})
+    AddPassedCards(gHands[reviva::PassReceiver(seat, gPassDirection)], passes[seat]);
 
   view.DealPassedCards(gMain.ReceivedPassSet, 3);
   view.EraseStatusText();
-  view.ShowTableMessage(GetCharacters().GetPlayerName(order->first) + "'s passed cards. Click anywhere to continue.");
+  view.ShowTableMessage(GetCharacters().GetPlayerName(toSeat1) + "'s passed cards. Click anywhere to continue.");
   gMain.PlayStep = kPassReceivedShown;
 }
 
@@ -179,7 +171,7 @@ bool TakeSoloReceivedCards(const GameInput& input) {
   view.ErasePassedCards(3);
   AddPassedCards(gHands[1], gMain.ReceivedPassSet);
   ClearPassSet(gMain.ReceivedPassSet);
-  const Seat target = PassTarget(gPassDirection);
+  const Seat target = reviva::PassReceiver(1, gPassDirection);
   if (target != 0) AddPassedCards(gHands[target], gPassSet);
   ClearPassSet(gPassSet);
   GetSequencer().ClearHandSlots();
@@ -213,7 +205,7 @@ void ShowReceivedPassedCardsNet(const PassSet cards) {
   gMain.ReceivedCardsShown = 1;
   CopyPassSet(cards, gPassSet);
   GetTableView().DealPassedCards(gPassSet, 3);
-  const Seat source = PassSource(gPassDirection);
+  const Seat source = reviva::PassSender(1, gPassDirection);
   const std::string name = source != 0 ? GetCharacters().GetPlayerName(source) : std::string();
   GetNetworkSeat().ShowNetworkStatus(name + "'s passed cards. Click anywhere to continue.");
 }

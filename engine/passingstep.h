@@ -25,6 +25,12 @@ void UpdatePassArrowHover(const GameInput& input);
 void ShowReceivedPassedCardsNet(const PassSet cards);
 void TakeReceivedPassedCardsNet();
 
-// The seat seat 1 passes to and the seat it receives from, by gPassDirection (0 without a pass).
-Seat PassTarget(uint8_t direction);
-Seat PassSource(uint8_t direction);
+namespace reviva {
+
+// The seat a pass from `from` reaches by gPassDirection: left the next seat, across the seat
+// across, right the previous one; 0 without a pass.
+Seat PassReceiver(Seat from, uint8_t direction);
+// The seat whose pass reaches `to`; 0 without a pass.
+Seat PassSender(Seat to, uint8_t direction);
+
+}  // namespace reviva

@@ -4,10 +4,8 @@
 #include <cstdio>
 
 #include "characters.h"
-#include "gameflow.h"
 #include "gamestate.h"
 #include "networkseat.h"
-#include "pacing.h"
 #include "reactions.h"
 #include "scorepad.h"
 #include "sequencer.h"
@@ -46,6 +44,26 @@ float WinningPercent() {
 
 }  // namespace
 
+namespace reviva {
+
+int16_t TrickMoonPoints(const Trick trick) {
+  int16_t points = CountTrickCardsOfSuit(trick, kHearts);
+  if (gRules.queenBonus && TrickHasCard(trick, kQueenOfSpades)) points = int16_t(points + 13);
+  return points;
+}
+
+int16_t TrickPoints(const Trick trick) {
+  int16_t points = TrickMoonPoints(trick);
+  if (gRules.jackPenalty && TrickHasCard(trick, kJackOfDiamonds)) points = int16_t(points - 10);
+  return points;
+}
+
+bool TrickHoldsPoints(const Trick trick) {
+  return CountTrickCardsOfSuit(trick, kHearts) > 0 || TrickHasCard(trick, kQueenOfSpades);
+}
+
+}  // namespace reviva
+
 void AwardTrick(Seat winner) {
   if (!IsSeat(winner) || gTrickNumber < 0 || gTrickNumber > 12) return;
   ScorePad& pad = GetScorePad();
@@ -53,31 +71,20 @@ void AwardTrick(Seat winner) {
   gSeatToPlay = winner;
   ++gTricksTaken[winner];
 
-  bool heldPoints = false;
   const uint8_t* trick = gTricks[gTrickNumber];
-  for (Seat seat = 1; seat <= 4; ++seat) {
-    const Card card = trick[seat];
-    if (card == kQueenOfSpades) {
-      ++gQueenCount[winner];
-      pad.SetScorePadQueenCount(winner, gQueenCount[winner]);
-      if (gRules.queenBonus) {
-        gHandPoints[winner] = int16_t(gHandPoints[winner] + 13);
-        gMoonPointsTaken[winner] = int16_t(gMoonPointsTaken[winner] + 13);
-      }
-      heldPoints = true;
-    } else if (card == kJackOfDiamonds) {
-      ++gJackCount[winner];
-      pad.SetScorePadJackCount(winner, gJackCount[winner]);
-      if (gRules.jackPenalty) gHandPoints[winner] = int16_t(gHandPoints[winner] - 10);
-    } else if (IsHeart(card)) {
-      ++gHandPoints[winner];
-      ++gMoonPointsTaken[winner];
-      heldPoints = true;
-    }
+  if (TrickHasCard(trick, kQueenOfSpades)) {
+    ++gQueenCount[winner];
+    pad.SetScorePadQueenCount(winner, gQueenCount[winner]);
   }
+  if (TrickHasCard(trick, kJackOfDiamonds)) {
+    ++gJackCount[winner];
+    pad.SetScorePadJackCount(winner, gJackCount[winner]);
+  }
+  gHandPoints[winner] = int16_t(gHandPoints[winner] + reviva::TrickPoints(trick));
+  gMoonPointsTaken[winner] = int16_t(gMoonPointsTaken[winner] + reviva::TrickMoonPoints(trick));
   pad.SetScorePadHandPoints(winner, gHandPoints[winner]);
 
-  if (heldPoints) {
+  if (reviva::TrickHoldsPoints(trick)) {
     for (Seat seat = 1; seat <= 4; ++seat) {
       if (seat != winner) gCannotShoot[seat] = 1;
     }
@@ -230,8 +237,9 @@ void EndGame() {
     }
   }
 
-  GetTableView().SetMarkerKind(1);
-  RedrawTable();
+  TableView& view = GetTableView();
+  view.SetMarkerKind(1);
+  view.RedrawTable();
   GetSequencer().StartGameOver(won, best);
 }
 
@@ -262,23 +270,6 @@ std::string SoloResultLine() {
   std::snprintf(text, sizeof text, "Won %d, Lost %d (%3.1f%%)", int(gSoloWon), int(gSoloLost),
                 double(WinningPercent()));
   return text;
-}
-
-void StartNextGame(uint8_t state) {
-  ResetGameScores();
-  GetTableView().EraseTrickPiles();
-  gGameState = state;
-  gMain.PlayStep = 0;
-  GetSequencer().StopSequence();
-  GetPacing().ResetTimers();
-  if (gGameMode == kModeNetwork) {
-    GetTableView().UpdateStatusText(GetNetworkSeat().IsNetworkHost()
-                                        ? "Select Restart Game from the Network menu to begin a new game."
-                                        : "Waiting for the host to start a new game...");
-  } else {
-    GetTableView().UpdateStatusText(SoloResultLine());
-  }
-  RedrawTable();
 }
 
 std::string SoloStatsText() {

@@ -7,6 +7,19 @@
 
 #include "cards.h"
 
+namespace reviva {
+
+// The hand points a trick gives its winner under the rules in force: 1 for each heart, 13 for the
+// queen of spades with queenBonus, -10 for the jack of diamonds with jackPenalty.
+int16_t TrickPoints(const Trick trick);
+// Of those, the points for hearts and the queen: what a shooter gives back.
+int16_t TrickMoonPoints(const Trick trick);
+// A heart or the queen (whatever queenBonus says) is in the trick: whoever does not take it can no
+// longer shoot the moon.
+bool TrickHoldsPoints(const Trick trick);
+
+}  // namespace reviva
+
 // The winner takes the current trick.
 void AwardTrick(Seat winner);
 // After the thirteenth trick: finds a shooter, then scores the hand or asks for his choice.
@@ -26,8 +39,6 @@ std::vector<Seat> LowestTotalSeats(const int16_t totals[5]);
 int32_t ComputeNewRating(int32_t mine, const std::vector<int32_t>& others, bool won);
 void UpdateRating(bool won);
 
-// After the game-over show: scores reset, the state (0 solo, 255 network), the result line.
-void StartNextGame(uint8_t state);
 // "Won %d, Lost %d (%3.1f%%)".
 std::string SoloResultLine();
 // The text of the Statistics dialog.

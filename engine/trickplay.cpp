@@ -2,11 +2,12 @@
 
 #include "characters.h"
 #include "computerplayers.h"
-#include "gameflow.h"
 #include "gamestate.h"
 #include "networkseat.h"
 #include "pacing.h"
+#include "playrules.h"
 #include "reactions.h"
+#include "resetfortests.h"
 #include "scorepad.h"
 #include "scoring.h"
 #include "sequencer.h"
@@ -18,7 +19,12 @@
 
 namespace {
 
-bool gTrickClickCursor = false;
+// Trick play's own state at program start.
+struct TrickPlayLocals {
+  bool trickClickCursor = false;  // the trick click set the wait cursor, which must go back once
+};
+TrickPlayLocals gLocals;
+const reviva::RegisterResetForTests kReset([] { gLocals = TrickPlayLocals(); });
 
 bool IsSeat(Seat seat) { return seat >= 1 && seat <= 4; }
 bool IsSolo() { return gGameMode == kModeSolo; }
@@ -38,8 +44,8 @@ int16_t CheckedComputerSlot(Seat seat, int16_t slot) {
 }  // namespace
 
 void RestoreTrickClickCursor() {
-  if (!gTrickClickCursor) return;
-  gTrickClickCursor = false;
+  if (!gLocals.trickClickCursor) return;
+  gLocals.trickClickCursor = false;
   GetTableView().SetWaitCursor(false);
 }
 
@@ -87,12 +93,6 @@ bool TrickPlayStep(const GameInput& input) {
       if (gFlashScores) GetSequencer().StartScoreTally(gMain.PrevTotals, gTotalScores);
       gMain.PlayStep = kPlayEndHand;
       return true;
-    case kPlayEndHand:
-      EndHandStep();
-      return true;
-    case kPlayGameOver:
-      if (!GetSequencer().IsAnimating()) GameOverStep();
-      return false;
     default:
       return false;
   }
@@ -204,7 +204,7 @@ void SoloTrickComplete() {
     view.EraseStatusText();
     view.ShowTableMessage(GetCharacters().GetPlayerName(winner) + " won the trick." + "  Click anywhere to continue.");
     view.SetWaitCursor(true);
-    gTrickClickCursor = true;
+    gLocals.trickClickCursor = true;
     gMain.PlayStep = kPlayWaitTrickClick;
   } else {
     gMain.PlayStep = kPlayFinishTrick;

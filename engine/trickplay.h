@@ -1,7 +1,7 @@
 #pragma once
 // Trick play (gGameState 30): choosing and placing cards, completing and awarding tricks, the
-// shoot-the-moon choice, the score flash, the end of the hand and the game over, one PlayStep at
-// a time.
+// shoot-the-moon choice and the score flash, one PlayStep at a time. Steps 7 (the end of the hand)
+// and 8 (the game over) belong to the game flow, which starts the next hand or game.
 #include <cstdint>
 
 #include "cards.h"
@@ -18,7 +18,7 @@ constexpr uint16_t kPlayScoreTally = 6;
 constexpr uint16_t kPlayEndHand = 7;
 constexpr uint16_t kPlayGameOver = 8;
 
-// One step; true when it did something (a click or key it used).
+// One of steps 0-6; true when it did something (a click or key it used).
 bool TrickPlayStep(const GameInput& input);
 
 // A slot of the seat's hand, or -1 while none is chosen yet.

@@ -2,6 +2,7 @@
 
 #include "computerplayers.h"
 #include "gamestate.h"
+#include "playrules.h"
 
 void OpenUndoLevel() {
   if (gMain.UndoRecordCount < 14) ++gMain.UndoRecordCount;

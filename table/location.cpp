@@ -7,6 +7,7 @@
 #include "locationfiles.h"
 #include "programresources.h"
 #include "random.h"
+#include "resetfortests.h"
 #include "resourcemodule.h"
 #include "shellprompts.h"
 
@@ -17,6 +18,10 @@ void ResetLocationGlobals() {
   FirstComposeFlag = 1;
   gCreditsPictureShown = 0;
 }
+
+namespace {
+const reviva::RegisterResetForTests kReset(ResetLocationGlobals);
+}  // namespace
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include <ctime>
 #include <random>
 
+#include "resetfortests.h"
+
 namespace reviva {
 namespace {
 
@@ -15,6 +17,11 @@ RandomSource& Source() {
   static RandomSource source;
   return source;
 }
+
+const RegisterResetForTests kReset([] {
+  Source() = {};
+  Generator() = std::minstd_rand();
+});
 
 }  // namespace
 

@@ -15,33 +15,11 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace reviva
 
-void CopyString(const char* source, char* destination) {
-  if (source == nullptr || destination == nullptr) return;
-  std::memmove(destination, source, std::strlen(source) + 1);
-}
-
 void CopyString(const char* source, char* destination, size_t capacity) {
   if (source == nullptr || destination == nullptr || capacity == 0) return;
   const size_t length = strnlen(source, capacity - 1);
   std::memmove(destination, source, length);
   destination[length] = '\0';
-}
-
-char* StringCopy(const char* source, char* destination) {
-  if (source == nullptr || destination == nullptr) return destination;
-  std::memmove(destination, source, std::strlen(source) + 1);
-  return destination;
-}
-
-char* StrCat(char* destination, const char* source) {
-  if (source == nullptr || destination == nullptr) return destination;
-  std::memmove(destination + std::strlen(destination), source, std::strlen(source) + 1);
-  return destination;
-}
-
-void AppendString(char* destination, const char* source) {
-  if (source == nullptr || destination == nullptr) return;
-  StrCat(destination, source);
 }
 
 void AppendString(char* destination, const char* source, size_t capacity) {

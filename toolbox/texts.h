@@ -1,5 +1,5 @@
 #pragma once
-// Copying and joining zero-terminated texts in place, and converting between them and
+// Copying and joining zero-terminated texts within their buffers, and converting between them and
 // length-prefixed strings (a length byte followed by that many bytes).
 #include <cstddef>
 #include <string_view>
@@ -9,20 +9,9 @@ namespace reviva {
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 }  // namespace reviva
 
-// Copies source to destination; nothing when either is missing.
-void CopyString(const char* source, char* destination);
 // Copies at most capacity - 1 bytes and always terminates; nothing when either is missing or
 // capacity is 0.
 void CopyString(const char* source, char* destination, size_t capacity);
-
-// Copies source to destination (source first) and returns destination.
-char* StringCopy(const char* source, char* destination);
-
-// Appends source to destination and returns destination.
-char* StrCat(char* destination, const char* source);
-
-// Appends source to destination; nothing when either is missing.
-void AppendString(char* destination, const char* source);
 // Appends as much of source as fits in a destination buffer of capacity bytes, always
 // terminated; nothing when either is missing or destination is not terminated within capacity.
 void AppendString(char* destination, const char* source, size_t capacity);

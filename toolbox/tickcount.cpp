@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "resetfortests.h"
+
 namespace reviva {
 namespace {
 
@@ -9,6 +11,8 @@ MillisecondClock& Clock() {
   static MillisecondClock clock;
   return clock;
 }
+
+const RegisterResetForTests kReset([] { Clock() = {}; });
 
 }  // namespace
 

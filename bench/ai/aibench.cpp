@@ -1,7 +1,12 @@
 // Plays fixed-seed hands with one computer seat at the skill and style under test (rotated
 // over seats 2 to 4, the other two at "Average"/"Average", seat 1 the expert that the tutor
-// uses) and prints that seat's points per hand. Totals are reset every hand, so no seat ever
-// trails by the 40 points that switch a lower skill to the expert tactics.
+// uses) and prints that seat's points per hand. Every hand runs through the game's own flow
+// (StepGame), seat 1 by the scripted player, and is a game of its own: totals start at 0, so no
+// seat ever trails by the 40 points that switch a lower skill to the expert tactics, and hand h
+// passes as the h-th hand of a game would. The pacing takes no think delays: at the table they
+// draw from the game's random sequence, and here every draw belongs to a decision, so the figures
+// stay comparable from one change of the players to the next. Seat 1 answers its own moon as
+// the computer seats do, taking -26.
 //
 //   bench-ai [--hands N] [--seed S]
 #include <chrono>
@@ -11,15 +16,15 @@
 #include <cstring>
 #include <vector>
 
-#include "aistate.h"
-#include "cards.h"
-#include "computerplayer.h"
+#include "computerplayersrelay.h"
 #include "gameflow.h"
 #include "gamestate.h"
+#include "installcomputerplayers.h"
+#include "pacing.h"
 #include "playrules.h"
 #include "random.h"
-#include "scoring.h"
-#include "thoughts.h"
+#include "scriptedseatone.h"
+#include "trickplay.h"
 
 namespace {
 
@@ -47,92 +52,50 @@ struct Tally {
   }
 };
 
-// The seat a pass from `from` reaches.
-Seat PassReceiver(Seat from, uint8_t direction) {
-  switch (direction) {
-    case kPassLeft:
-      return NextSeat(from);
-    case kPassAcross:
-      return AcrossSeat(from);
-    case kPassRight:
-      return PreviousSeat(from);
-    default:
-      return from;
+// The players under test, counting every answer that names no card the seat could play.
+class CountingPlayers : public reviva::ComputerPlayersRelay {
+ public:
+  using ComputerPlayersRelay::ComputerPlayersRelay;
+  int16_t PlaySeat(Seat seat) override {
+    const int16_t slot = ComputerPlayersRelay::PlaySeat(seat);
+    const bool usable = slot >= 0 && slot < kHandSlots && gHands[seat][slot] != kNoCard &&
+                        (seat != 1 || IsLegalPlay(gHands[seat], slot));
+    if (!usable) ++badDecisions;
+    return slot;
   }
-}
+  long badDecisions = 0;
+};
 
-// The engine's own hand reset, plus the game counts, since every hand here is a game of its own.
-void StartHand() {
-  ResetHand();
-  for (int seat = 0; seat <= 4; ++seat) {
-    gTotalScores[seat] = 0;
-    gQueenCount[seat] = 0;
-    gJackCount[seat] = 0;
-  }
-  ResetMoonFlags();
-}
-
-void PassCards(uint8_t direction) {
-  if (direction == kNoPass) return;
-  PassSet sets[5];
-  for (auto& set : sets) ClearPassSet(set);
-  // Seat 1 confirms first; then the seat that passes to seat 1, then the other two in seat order.
-  const Seat toOne = direction == kPassLeft ? 4 : direction == kPassAcross ? 3 : 2;
-  std::vector<Seat> order = {1, toOne};
-  for (Seat seat = 2; seat <= 4; ++seat)
-    if (seat != toOne) order.push_back(seat);
-  for (Seat seat : order) ComputerPassSeat(seat, gHands[seat], sets[seat]);
-  for (Seat seat = 1; seat <= 4; ++seat) AddPassedCards(gHands[PassReceiver(seat, direction)], sets[seat]);
-}
+class NoThinkDelays : public Pacing {
+ public:
+  int16_t RandomThinkDelay() override { return 0; }
+};
 
 // One hand; answers the test seat's points and adds its counts to the tally.
-int PlayHand(uint32_t seed, uint8_t direction, Seat testSeat, Tally& tally) {
-  StartHand();
+int PlayHand(uint32_t seed, uint8_t direction, Seat testSeat, Tally& tally, CountingPlayers& players) {
+  const long badBefore = players.badDecisions;
   reviva::SeedRandomWith(seed);
-  ShuffleDeck(gDeck);
-  DealHands(gDeck, gHands[1], gHands[2], gHands[3], gHands[4]);
-  SetAiStyle(gOpponents);
-  PassCards(direction);
-
-  gTrickLeader = gSeatToPlay = GetFirstLeader();
-  for (int trick = 0; trick < 13; ++trick) {
-    for (int turn = 0; turn < 4; ++turn) {
-      const Seat seat = gSeatToPlay;
-      int16_t slot = ComputerPlaySeat(seat);
-      const bool usable = slot >= 0 && slot < kHandSlots && gHands[seat][slot] != kNoCard &&
-                          (seat != 1 || IsLegalPlay(gHands[seat], slot));
-      if (!usable) {
-        ++tally.badDecisions;
-        slot = 0;
-        while (slot < kHandSlots && !IsLegalPlay(gHands[seat], slot)) ++slot;
-      }
-      const Card card = gHands[seat][slot];
-      gTricks[gTrickNumber][seat] = card;
-      gHands[seat][slot] = kNoCard;
-      ApplyRevivaBroken(seat, card);
-      gSeatToPlay = NextSeat(seat);
+  NewSoloGame();
+  gPassDirection = direction;  // read when the deal's animation has ended
+  GetComputerPlayers().SetAiStyle(gOpponents);
+  reviva::ScriptedSeatOne seatOne('T');
+  for (int step = 0; !(gGameState == kStateTrickPlay && gMain.PlayStep == kPlayEndHand); ++step) {
+    if (step > 100000) {
+      std::fprintf(stderr, "bench-ai: hand %u stalled in state %d step %d\n", seed, int(gGameState),
+                   int(gMain.PlayStep));
+      std::exit(2);
     }
-    if (gTrickNumber == 0 && GetMoonFlag(testSeat)) ++tally.moonsTried;
-    PushMoonFlags();
-    AwardTrick(TrickWinner(gTricks[gTrickNumber], gTrickLeader));
-    ResetThoughts();
+    StepGame(seatOne.Next());
   }
-
-  int points = gHandPoints[testSeat];
-  Seat shooter = kNoSeat;
-  for (Seat seat = 1; seat <= 4; ++seat)
-    if (!gCannotShoot[seat]) shooter = seat;
-  // A computer shooter takes the 26 off its own score.
-  if (shooter == testSeat) {
-    points -= gRules.queenBonus ? 52 : 39;
-    ++tally.moonsMade;
-  }
+  tally.moonsTried += gMoonAttempts[testSeat];
+  tally.moonsMade += gShootCount[testSeat];
   tally.queens += gQueenCount[testSeat];
   tally.jacks += gJackCount[testSeat];
-  return points;
+  tally.badDecisions += players.badDecisions - badBefore;
+  return gHandPoints[testSeat];
 }
 
-Tally RunConfiguration(int skill, int style, long hands, uint32_t baseSeed) {
+Tally RunConfiguration(int skill, int style, long hands, uint32_t baseSeed, CountingPlayers& players) {
   Tally tally;
   for (long h = 0; h < hands; ++h) {
     const Seat testSeat = Seat(2 + h % 3);
@@ -142,7 +105,7 @@ Tally RunConfiguration(int skill, int style, long hands, uint32_t baseSeed) {
       gOpponents.style[seat] = seat == testSeat ? uint8_t(style) : 2;
     }
     const uint8_t direction = uint8_t(h % 4);
-    tally.Add(PlayHand(baseSeed + uint32_t(h), direction, testSeat, tally));
+    tally.Add(PlayHand(baseSeed + uint32_t(h), direction, testSeat, tally, players));
   }
   return tally;
 }
@@ -158,10 +121,13 @@ int main(int argc, char** argv) {
   }
   if (hands < 1) hands = 1;
 
-  ResetGameState();
-  ResetAiState();
-  gGameMode = kModeSolo;
-  gGameState = kStateTrickPlay;
+  InstallComputerPlayers();
+  CountingPlayers players(GetComputerPlayers());
+  NoThinkDelays pacing;
+  reviva::ScriptedTable table;
+  const reviva::ScopedInstall playersInstalled(ComputerPlayersSeam(), players);
+  const reviva::ScopedInstall pacingInstalled(PacingSeam(), pacing);
+  const reviva::ScopedInstall tableInstalled(TableViewSeam(), table);
 
   std::printf("reviva computer players: %ld hands per row, seeds %u..%u, default rules\n", hands, seed,
               seed + uint32_t(hands) - 1);
@@ -174,7 +140,7 @@ int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   for (int skill = 1; skill <= 4; ++skill) {
     for (int style = 1; style <= 3; ++style) {
-      const Tally t = RunConfiguration(skill, style, hands, seed);
+      const Tally t = RunConfiguration(skill, style, hands, seed, players);
       totalHands += t.hands;
       std::printf("%-9s %-13s %8.3f %7.3f %8ld %8ld %8ld %8ld %5ld\n", kSkillNames[skill], kStyleNames[style], t.Mean(),
                   t.StandardError(), t.moonsTried, t.moonsMade, t.queens, t.jacks, t.badDecisions);

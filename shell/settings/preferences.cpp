@@ -9,6 +9,7 @@
 #include "preferencehost.h"
 #include "prefreaders.h"
 #include "registrykey.h"
+#include "resetfortests.h"
 #include "shellprompts.h"
 #include "storedpassword.h"
 
@@ -68,6 +69,10 @@ void ResetPreferences() {
   gShowCustomPuppets = 1;
   gStartUpComplete = 0;
 }
+
+namespace {
+const reviva::RegisterResetForTests kPreferencesReset(ResetPreferences);
+}  // namespace
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "resetfortests.h"
+
 namespace reviva {
 namespace {
 
@@ -89,5 +91,9 @@ void RecordDesktopSize() {
 DisplaySize RecordedDesktopSize() { return State().recorded ? State().recordedDesktop : RealDesktopSize(); }
 
 void ResetScreenMode() { State() = ScreenModeState{}; }
+
+namespace {
+const RegisterResetForTests kReset(ResetScreenMode);
+}  // namespace
 
 }  // namespace reviva

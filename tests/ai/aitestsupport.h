@@ -11,6 +11,7 @@
 #include "cards.h"
 #include "gamestate.h"
 #include "random.h"
+#include "resetfortests.h"
 #include "thoughts.h"
 
 // Feeds RandomRange and Chance the given draws; counts them, and fails a test that draws more.
@@ -45,18 +46,11 @@ class ScriptedDraws {
 class AiTable : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetGameState();
-    ResetAiState();
-    reviva::SetRandomSource({});
     gGameMode = kModeSolo;
     gGameState = kStateTrickPlay;
-    for (auto& hand : gHands) ClearHand(hand);
-    for (auto& trick : gTricks) ClearTrick(trick);
   }
-  void TearDown() override {
-    reviva::SetRandomSource({});
-    SetThoughtPhrases({});
-  }
+
+  reviva::ResetForTestsScope fresh;
 
   // The seat's hand: the cards sorted into the top slots, empty slots first (as dealt hands
   // hold them after play), or packed from slot 0 when `fromZero`.

@@ -9,8 +9,11 @@
 
 #include "aitestsupport.h"
 #include "computerplayer.h"
+#include "passingstep.h"
 #include "playrules.h"
+#include "rulesreading.h"
 #include "scoring.h"
+#include "telepathy.h"
 
 namespace {
 
@@ -64,37 +67,16 @@ struct GameSnapshot {
   }
 };
 
-// What a computer seat may play, worked out here from the rules on its own.
+// What a computer seat may play, by the test's own reading of the rules.
 std::set<int> ComputerMayPlay(const uint8_t* hand, int seat) {
-  std::set<int> cards, allowed;
+  reading::PlaySituation situation;
   for (int slot = 0; slot < 13; ++slot)
-    if (hand[slot] != kNoCard) cards.insert(hand[slot]);
-  const bool first = gTrickNumber == 0;
-  auto heart = [](int c) { return c >= 13 && c <= 25; };
-  if (gTrickLeader != seat) {
-    const int led = gTricks[gTrickNumber][gTrickLeader];
-    const int suit = led == kNoCard ? -1 : led / 13;
-    const bool heartsBarred = first && suit == kHearts && !gRules.bleedFirstTrick;
-    for (int c : cards)
-      if (c / 13 == suit && !heartsBarred) allowed.insert(c);
-    if (allowed.empty()) allowed = cards;
-  } else if (!first) {
-    for (int c : cards)
-      if (gRevivaBroken || (!heart(c) && !(gRules.queenIsHeart && c == kQueenOfSpades))) allowed.insert(c);
-  } else {
-    for (int c : cards) {
-      const bool ok = gRules.twoClubsLeads ? (gRules.mustLeadTwoClubs ? c == kTwoOfClubs : c >= 26 && c <= 38)
-                                           : !heart(c) && c != kQueenOfSpades;
-      if (ok) allowed.insert(c);
-    }
-  }
-  if (first && allowed.size() > 1) allowed.erase(kQueenOfSpades);
-  if (allowed.empty()) allowed = cards;
-  return allowed;
-}
-
-Seat PassReceiver(Seat from, uint8_t direction) {
-  return direction == kPassLeft ? NextSeat(from) : direction == kPassAcross ? AcrossSeat(from) : PreviousSeat(from);
+    if (hand[slot] != kNoCard) situation.hand.push_back(hand[slot]);
+  situation.trick = gTrickNumber;
+  if (gTrickLeader != seat) situation.led = gTricks[gTrickNumber][gTrickLeader];
+  situation.broken = gRevivaBroken;
+  situation.rules = gRules;
+  return reading::ComputerRulesAllow(situation);
 }
 
 struct Sweep : AiTable {
@@ -166,7 +148,8 @@ struct Sweep : AiTable {
       PassSet sets[5];
       for (Seat seat = 1; seat <= 4; ++seat) Pass(seat, sets[seat]);
       if (pick() % 2) AskAThought(pick);
-      for (Seat seat = 1; seat <= 4; ++seat) AddPassedCards(gHands[PassReceiver(seat, gPassDirection)], sets[seat]);
+      for (Seat seat = 1; seat <= 4; ++seat)
+        AddPassedCards(gHands[reviva::PassReceiver(seat, gPassDirection)], sets[seat]);
     }
 
     gGameState = kStateTrickPlay;

@@ -8,6 +8,7 @@
 #include "aitestsupport.h"
 #include "computerplayer.h"
 #include "phrases.h"
+#include "telepathy.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "datafolder.h"
 #include "gamestate.h"
+#include "resetfortests.h"
 #include "resourcemodule.h"
 #include "toldmessages.h"
 
@@ -15,16 +16,13 @@ namespace {
 const std::string kFixtures = CHARACTERS_FIXTURE_DIR;
 
 struct PlayersTest : testing::Test {
+  reviva::ResetForTestsScope fresh;
   DataFolder data;
   TfrmPlayers players;
   ToldMessages told;
   std::vector<std::string>& messages = told.messages;
 
-  void SetUp() override {
-    ResetGameState();
-    players.SetFolder(data.Path());
-  }
-  void TearDown() override { ResetGameState(); }
+  void SetUp() override { players.SetFolder(data.Path()); }
 };
 
 struct NamedPlugIn {

@@ -11,10 +11,12 @@
 #include "players.h"
 #include "plugnames.h"
 #include "random.h"
+#include "resetfortests.h"
 
 namespace {
 
 struct PlugInsTest : testing::Test {
+  reviva::ResetForTestsScope fresh;
   DataFolder data;
   TfrmPlayers players;
   TfrmPlugIns plugIns{players};
@@ -26,7 +28,6 @@ struct PlugInsTest : testing::Test {
   std::vector<std::string> switches;
 
   void SetUp() override {
-    ResetGameState();
     gPlugInUpdateDepth = 0;
     players.SetFolder(data.Path());
     TfrmPlugIns::Host host;
@@ -42,10 +43,7 @@ struct PlugInsTest : testing::Test {
     };
     plugIns.SetHost(host);
   }
-  void TearDown() override {
-    reviva::SetRandomSource(nullptr);
-    gPlugInUpdateDepth = 0;
-  }
+  void TearDown() override { gPlugInUpdateDepth = 0; }
   void InstallAll() {
     data.Install(kAllPlayerPlugIns);
     plugIns.RefreshPlayerLists();

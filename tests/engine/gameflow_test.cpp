@@ -11,6 +11,7 @@
 #include "autoplay.h"
 #include "gamestate.h"
 #include "passingstep.h"
+#include "playrules.h"
 #include "recorders.h"
 #include "scoring.h"
 #include "trickplay.h"
@@ -202,7 +203,7 @@ TEST_F(FlowTest, TheSoloPassExchangeByDirection) {
     }
     StepGame(GameInput::Key(13));
     EXPECT_EQ(table.lastMessage, c.message);
-    const Seat source = PassSource(c.direction);
+    const Seat source = reviva::PassSender(1, c.direction);
     EXPECT_EQ((std::set<int>{gMain.ReceivedPassSet[0], gMain.ReceivedPassSet[1], gMain.ReceivedPassSet[2]}),
               passed[source]);
     EXPECT_FALSE(StepGame(GameInput::Key(13)));  // only a click takes the cards
@@ -214,7 +215,11 @@ TEST_F(FlowTest, TheSoloPassExchangeByDirection) {
         if (!passed[seat].count(card)) expected[seat].insert(card);
       }
     }
-    for (Seat seat = 1; seat <= 4; ++seat) expected[c.target[seat]].insert(passed[seat].begin(), passed[seat].end());
+    for (Seat seat = 1; seat <= 4; ++seat) {
+      EXPECT_EQ(reviva::PassReceiver(seat, c.direction), c.target[seat]);
+      EXPECT_EQ(reviva::PassSender(c.target[seat], c.direction), seat);
+      expected[c.target[seat]].insert(passed[seat].begin(), passed[seat].end());
+    }
     for (Seat seat = 1; seat <= 4; ++seat) {
       EXPECT_EQ(CardsOf(gHands[seat]), expected[seat]) << int(seat);
       EXPECT_TRUE(IsSortedFull(gHands[seat])) << int(seat);
@@ -223,6 +228,10 @@ TEST_F(FlowTest, TheSoloPassExchangeByDirection) {
     StepGame(GameInput::Tick());
     EXPECT_EQ(gGameState, kStateTrickPlay);
     EXPECT_TRUE(HandHasCard(gHands[gTrickLeader], kTwoOfClubs));
+  }
+  for (Seat seat = 0; seat <= 4; ++seat) {
+    EXPECT_EQ(reviva::PassReceiver(seat, kNoPass), 0);
+    EXPECT_EQ(reviva::PassSender(seat, kNoPass), 0);
   }
 }
 
@@ -272,7 +281,7 @@ TEST_F(FlowTest, PlayCardRefusesASlotFromOutsideAndSetsTheSlotItPlays) {
     bool IsSeatPlayedHere(Seat seat) override { return seat == 1; }
     bool IsComputerSeat(Seat) override { return false; }
   } remote;
-  NetworkSeatSeam().Install(&remote);
+  reviva::ScopedInstall remoteInstalled(NetworkSeatSeam(), remote);
   gGameMode = kModeNetwork;
   gMain.PlayingSlot = 0;
   gMain.PlayingSeat = 1;
@@ -290,7 +299,8 @@ TEST_F(FlowTest, TheTrickClickCursorIsRestoredOnTheClickOnUndoAndOnANewGame) {
   for (Ending ending : {Ending::Click, Ending::Undo, Ending::NewGame}) {
     ResetGameState();
     StartHandWithoutPass();
-    for (int i = 0; i < 40 && gMain.PlayStep != kPlayWaitTrickClick; ++i) StepGame(NextPlayerInput());
+    reviva::ScriptedSeatOne player;
+    for (int i = 0; i < 40 && gMain.PlayStep != kPlayWaitTrickClick; ++i) StepGame(player.Next());
     ASSERT_EQ(gMain.PlayStep, kPlayWaitTrickClick);
     EXPECT_TRUE(table.waitCursor);
     switch (ending) {
@@ -353,10 +363,11 @@ TEST_F(FlowTest, AComputerAnswerThatNamesNoCardDoesNotStallTheHand) {
   struct BadPlayers : StandInComputerPlayers {
     int16_t PlaySeat(Seat) override { return 13; }
   } bad;
-  ComputerPlayersSeam().Install(&bad);
+  reviva::ScopedInstall badInstalled(ComputerPlayersSeam(), bad);
   StartHandWithoutPass();
   gWaitClickAfterTrick = 0;
-  for (int i = 0; i < 200 && gTrickNumber < 3; ++i) StepGame(NextPlayerInput());
+  reviva::ScriptedSeatOne player;
+  for (int i = 0; i < 200 && gTrickNumber < 3; ++i) StepGame(player.Next());
   EXPECT_GE(gTrickNumber, 3);
 }
 
@@ -437,7 +448,7 @@ class NeverElapsed : public Pacing {
 
 TEST_F(FlowTest, OnlyASoloHandWaitsBeforeItEnds) {
   NeverElapsed pacing;
-  PacingSeam().Install(&pacing);
+  reviva::ScopedInstall pacingInstalled(PacingSeam(), pacing);
   NewSoloGame();
   gGameState = kStateTrickPlay;
   gMain.PlayStep = kPlayEndHand;

@@ -1,3 +1,5 @@
+#include "playrules.h"
+
 #include <gtest/gtest.h>
 
 #include <set>

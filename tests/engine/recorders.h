@@ -13,7 +13,9 @@
 #include "pacing.h"
 #include "random.h"
 #include "reactions.h"
+#include "resetfortests.h"
 #include "scorepad.h"
+#include "scriptedseatone.h"
 #include "sequencer.h"
 #include "shellprompts.h"
 #include "soundeffects.h"
@@ -21,16 +23,12 @@
 
 using CallLog = std::vector<std::string>;
 
-// Hand slot i at x 20i..20i+19, y 400..480; pass place p at x 20p.., y 200..280; arrow 300..350.
-inline Rect HandSlotRectFor(int16_t slot) { return Rect{slot * 20, 400, slot * 20 + 19, 480}; }
-inline Rect PassPlaceRectFor(int16_t place) { return Rect{place * 20, 200, place * 20 + 19, 280}; }
-inline Rect PassArrowRectFor() { return Rect{300, 300, 350, 350}; }
-inline GameInput PressOnSlot(int16_t slot) { return GameInput::LeftPress(slot * 20 + 5, 440); }
-inline GameInput PressOnPlace(int16_t place) { return GameInput::LeftPress(place * 20 + 5, 240); }
-inline GameInput PressOnArrow() { return GameInput::LeftPress(320, 320); }
-inline GameInput PressOnNothing() { return GameInput::LeftPress(600, 10); }
+using reviva::PressOnArrow;
+using reviva::PressOnNothing;
+using reviva::PressOnPlace;
+using reviva::PressOnSlot;
 
-class RecordingTable : public TableView {
+class RecordingTable : public reviva::ScriptedTable {
  public:
   explicit RecordingTable(CallLog& log) : log_(log) {}
   void EraseHandSlot(int16_t slot) override { Log("EraseHandSlot " + std::to_string(slot)); }
@@ -70,9 +68,6 @@ class RecordingTable : public TableView {
     waitCursor = waiting;
     Log(waiting ? "WaitCursor on" : "WaitCursor off");
   }
-  Rect GetHandSlotRect(int16_t slot) override { return HandSlotRectFor(slot); }
-  Rect GetPassedCardRect(int16_t place) override { return PassPlaceRectFor(place); }
-  Rect GetPassArrowRect() override { return PassArrowRectFor(); }
 
   uint8_t arrowState = 0;
   bool releasedOnArrow = true;
@@ -148,31 +143,10 @@ class FakeNetwork : public NetworkSeat {
   int16_t humans = 2;
 };
 
+// Every module at its start values, the recorders installed for the test's life, a fixed seed.
 class EngineTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetGameState();
-    ResetGameFlow();
-    reviva::SeedRandomWith(12345);
-    TableViewSeam().Install(&table);
-    SequencerSeam().Install(&sequencer);
-    SoundEffectsSeam().Install(&sound);
-    ShellPromptsSeam().Install(&prompts);
-    ScorePadSeam().Install(&pad);
-  }
-  void TearDown() override {
-    TableViewSeam().Install(nullptr);
-    SequencerSeam().Install(nullptr);
-    SoundEffectsSeam().Install(nullptr);
-    ShellPromptsSeam().Install(nullptr);
-    ScorePadSeam().Install(nullptr);
-    NetworkSeatSeam().Install(nullptr);
-    ComputerPlayersSeam().Install(nullptr);
-    PacingSeam().Install(nullptr);
-    reviva::SetRandomSource({});
-    ResetGameState();
-    ResetGameFlow();
-  }
+  void SetUp() override { reviva::SeedRandomWith(12345); }
   bool Logged(const std::string& entry) const {
     for (const auto& line : log) {
       if (line == entry) return true;
@@ -180,12 +154,18 @@ class EngineTest : public ::testing::Test {
     return false;
   }
 
+  reviva::ResetForTestsScope fresh;
   CallLog log;
   RecordingTable table{log};
   RecordingSequencer sequencer{log};
   RecordingSound sound{log};
   RecordingPrompts prompts{log};
   RecordingScorePad pad;
+  reviva::ScopedInstall<TableView> tableInstalled{TableViewSeam(), table};
+  reviva::ScopedInstall<Sequencer> sequencerInstalled{SequencerSeam(), sequencer};
+  reviva::ScopedInstall<SoundEffects> soundInstalled{SoundEffectsSeam(), sound};
+  reviva::ScopedInstall<ShellPrompts> promptsInstalled{ShellPromptsSeam(), prompts};
+  reviva::ScopedInstall<ScorePad> padInstalled{ScorePadSeam(), pad};
 };
 
 // Fills a hand from a list of cards (the rest empty), sorted.

@@ -247,7 +247,7 @@ TEST(RatingTest, MultiplesOfTwentyFivePointsGiveWholeSteps) {
 
 TEST_F(ScoringTest, ANetworkGameRatesOnlyAgainstOtherHumans) {
   FakeNetwork net;
-  NetworkSeatSeam().Install(&net);
+  reviva::ScopedInstall netInstalled(NetworkSeatSeam(), net);
   gGameMode = kModeNetwork;
   net.others = {1700};
   gTotalScores[1] = 10;

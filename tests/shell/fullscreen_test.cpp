@@ -16,6 +16,7 @@
 #include "location.h"
 #include "mainwindow.h"
 #include "preferences.h"
+#include "resetfortests.h"
 #include "screenmode.h"
 #include "screentableview.h"
 #include "settingsroot.h"
@@ -51,21 +52,15 @@ struct FullScreenTest : testing::Test {
   void SetUp() override {
     ASSERT_TRUE(settings.isValid());
     reviva::SetSettingsRoot(settings.path().toStdString());
-    ResetGameState();
-    ResetPreferences();
-    ResetLocationGlobals();
-    ResetGameFlow();
-    reviva::ResetScreenMode();
+    reviva::ResetForTests();
     reviva::SetDesktopSource([] { return kDesktop; });
     data.Install(kAllPlayerPlugIns);
     data.Install({"locLunaford.dll"});
   }
   void TearDown() override {
     w.reset();
-    reviva::ResetScreenMode();
     reviva::SetSettingsRoot("");
-    ResetGameState();
-    ResetPreferences();
+    reviva::ResetForTests();
   }
 
   // A first run on a 1280 x 1024 desktop, answering the full-screen question.

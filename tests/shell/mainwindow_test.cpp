@@ -27,6 +27,7 @@
 #include "preferences.h"
 #include "recordingsteps.h"
 #include "registrykey.h"
+#include "resetfortests.h"
 #include "screentableview.h"
 #include "settingsroot.h"
 #include "shellprompts.h"
@@ -79,16 +80,12 @@ struct MainWindowTest : testing::Test {
     w.reset();
     ASSERT_TRUE(root.isValid());
     reviva::SetSettingsRoot(root.path().toStdString());
-    ResetGameState();
-    ResetPreferences();
-    ResetLocationGlobals();
-    ResetGameFlow();
+    reviva::ResetForTests();
   }
   void TearDown() override {
     w.reset();
     reviva::SetSettingsRoot("");
-    ResetGameState();
-    ResetPreferences();
+    reviva::ResetForTests();
   }
 
   void InstallGame() {

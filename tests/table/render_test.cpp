@@ -6,6 +6,7 @@
 #include "characters.h"
 #include "fixturecolours.h"
 #include "pacing.h"
+#include "resetfortests.h"
 #include "soundeffects.h"
 #include "tablerig.h"
 
@@ -65,18 +66,11 @@ bool IsWhitish(QRgb c) { return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) > 2
 
 class TableRender : public testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_FALSE(rig.loadFailed);
-    CharactersSeam().Install(&names);
-  }
-  void TearDown() override {
-    CharactersSeam().Install(nullptr);
-    TablePuppetsSeam().Install(nullptr);
-    PacingSeam().Install(nullptr);
-    SoundEffectsSeam().Install(nullptr);
-  }
+  void SetUp() override { ASSERT_FALSE(rig.loadFailed); }
+  reviva::ResetForTestsScope fresh;
   TableRig rig;
   ShortNames names;
+  reviva::ScopedInstall<Characters> namesInstalled{CharactersSeam(), names};
 };
 
 }  // namespace
@@ -174,7 +168,7 @@ TEST_F(TableRender, HandSlotsShowEraseAndOutline) {
 
 TEST_F(TableRender, TrickCardsRedrawTheCharacterInsideTheCardOnly) {
   RecordingPuppets puppets(rig.location.Buffer());
-  TablePuppetsSeam().Install(&puppets);
+  reviva::ScopedInstall puppetsInstalled(TablePuppetsSeam(), puppets);
   rig.view.ShowTrickCard(3, 0);
   EXPECT_EQ(rig.Screen(151, 71), kTrickCard[2]);
   EXPECT_EQ(rig.Screen(152, 75), kSuit[0]);
@@ -212,8 +206,8 @@ TEST_F(TableRender, AnimationFrameThreeIsTheLastOne) {
 TEST_F(TableRender, DealPassedCardsWaitsByTheDelayLevel) {
   RecordingPacing pacing;
   RecordingSound sound;
-  PacingSeam().Install(&pacing);
-  SoundEffectsSeam().Install(&sound);
+  reviva::ScopedInstall pacingInstalled(PacingSeam(), pacing);
+  reviva::ScopedInstall soundInstalled(SoundEffectsSeam(), sound);
   const PassSet cards = {1, 2, 3, 255};
   gGameDelay = 0;
   rig.view.DealPassedCards(cards, 3);
@@ -285,7 +279,7 @@ TEST(StatusLineWithoutPlace, StartsAtTheLeftEdgeAndReportsOnce) {
 
 TEST_F(TableRender, ScoreBoardShowsAndHides) {
   RecordingPuppets puppets(rig.location.Buffer());
-  TablePuppetsSeam().Install(&puppets);
+  reviva::ScopedInstall puppetsInstalled(TablePuppetsSeam(), puppets);
   rig.view.ShowScoreBoardImage();
   EXPECT_EQ(rig.Screen(255, 35), kScoreBoard);
   ASSERT_EQ(puppets.calls.size(), 1u);

@@ -9,28 +9,21 @@ namespace {
 
 TEST(Texts, CopyAndAppendDoNothingWithoutBothTexts) {
   char buffer[8] = "keep";
-  CopyString(nullptr, buffer);
-  CopyString("x", nullptr);
-  AppendString(buffer, nullptr);
-  AppendString(nullptr, "x");
   CopyString(nullptr, buffer, sizeof buffer);
+  CopyString("x", nullptr, 8);
+  CopyString("x", buffer, 0);
   AppendString(buffer, nullptr, sizeof buffer);
-  EXPECT_STREQ(buffer, "keep");
-  EXPECT_EQ(StringCopy(nullptr, buffer), buffer);
-  EXPECT_EQ(StrCat(buffer, nullptr), buffer);
+  AppendString(nullptr, "x", 8);
+  AppendString(buffer, "x", 0);
   EXPECT_STREQ(buffer, "keep");
 }
 
 TEST(Texts, CopyReplacesAndAppendJoins) {
   char buffer[32] = "old text";
-  CopyString("Rix", buffer);
+  CopyString("Rix", buffer, sizeof buffer);
   EXPECT_STREQ(buffer, "Rix");
-  AppendString(buffer, " and Tov");
+  AppendString(buffer, " and Tov", sizeof buffer);
   EXPECT_STREQ(buffer, "Rix and Tov");
-  EXPECT_EQ(StringCopy("Bem", buffer), buffer);
-  EXPECT_STREQ(buffer, "Bem");
-  EXPECT_EQ(StrCat(buffer, "!"), buffer);
-  EXPECT_STREQ(buffer, "Bem!");
 }
 
 TEST(Texts, BoundedFormsTruncateAndAlwaysTerminate) {

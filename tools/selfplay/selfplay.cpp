@@ -6,22 +6,17 @@
 #include <ostream>
 #include <sstream>
 
-#include "computerplayers.h"
+#include "computerplayersrelay.h"
 #include "gameflow.h"
 #include "passingstep.h"
+#include "playrules.h"
 #include "random.h"
 #include "scoring.h"
+#include "scriptedseatone.h"
 #include "tableview.h"
 #include "trickplay.h"
 
 namespace {
-
-// Synthetic table geometry: hand slot i at x 20i, pass place p at y 200, a click elsewhere
-// hits nothing.
-Rect SlotRect(int16_t slot) { return Rect{slot * 20, 400, slot * 20 + 19, 480}; }
-Rect PlaceRect(int16_t place) { return Rect{place * 20, 200, place * 20 + 19, 280}; }
-GameInput PressOnSlot(int16_t slot) { return GameInput::LeftPress(slot * 20 + 5, 440); }
-GameInput PressOnNothing() { return GameInput::LeftPress(600, 10); }
 
 void WriteCards(std::ostream& out, const uint8_t* cards, int count) {
   out << '[';
@@ -34,39 +29,28 @@ void WriteSeats(std::ostream& out, const int16_t* values) {
 }
 
 // Records every card as it lands on the trick.
-class TranscriptTable : public TableView {
+class TranscriptTable : public reviva::ScriptedTable {
  public:
   void ShowTrickCard(Seat seat, Card card) override {
     if (out == nullptr) return;
     *out << "{\"ev\":\"play\",\"trick\":" << gTrickNumber + 1 << ",\"seat\":" << int(seat) << ",\"card\":" << int(card)
          << "}\n";
   }
-  Rect GetHandSlotRect(int16_t slot) override { return SlotRect(slot); }
-  Rect GetPassedCardRect(int16_t place) override { return PlaceRect(place); }
-  Rect GetPassArrowRect() override { return Rect{300, 300, 350, 350}; }
   std::ostream* out = nullptr;
 };
 
-// Passes through to the computer players and keeps the computer seats' passes for the
-// transcript.
-class PassRecorder : public ComputerPlayers {
+// Keeps the computer seats' passes for the transcript (seat 1's shows in gPassSet).
+class PassRecorder : public reviva::ComputerPlayersRelay {
  public:
-  explicit PassRecorder(ComputerPlayers& inner) : inner_(inner) {}
-  int16_t PlaySeat(Seat seat) override { return inner_.PlaySeat(seat); }
+  using ComputerPlayersRelay::ComputerPlayersRelay;
   void PassSeat(Seat seat, Hand hand, PassSet passSet) override {
-    inner_.PassSeat(seat, hand, passSet);
-    if (recording) {
+    ComputerPlayersRelay::PassSeat(seat, hand, passSet);
+    if (recording && seat != 1) {
       Pass pass{seat, {}};
       CopyPassSet(passSet, pass.cards);
       passes.push_back(pass);
     }
   }
-  void SetAiStyle(const OpponentSettings& settings) override { inner_.SetAiStyle(settings); }
-  void ResetMoonFlags() override { inner_.ResetMoonFlags(); }
-  void PushMoonFlags() override { inner_.PushMoonFlags(); }
-  void PopMoonFlags() override { inner_.PopMoonFlags(); }
-  uint8_t GetMoonFlag(Seat seat) override { return inner_.GetMoonFlag(seat); }
-  void ResetThoughts() override { inner_.ResetThoughts(); }
 
   struct Pass {
     Seat from;
@@ -74,95 +58,7 @@ class PassRecorder : public ComputerPlayers {
   };
   std::vector<Pass> passes;
   bool recording = false;
-
- private:
-  ComputerPlayers& inner_;
 };
-
-Seat PassTo(Seat from, uint8_t direction) {
-  switch (direction) {
-    case kPassLeft:
-      return NextSeat(from);
-    case kPassAcross:
-      return AcrossSeat(from);
-    case kPassRight:
-      return PreviousSeat(from);
-    default:
-      return from;
-  }
-}
-
-// What a player at the table would do now. Seat 1's pass is decided once per hand, from the
-// hand as dealt, and then clicked card by card.
-class Player {
- public:
-  explicit Player(PassRecorder& players) : players_(players) {}
-
-  GameInput Next() {
-    if (gGameState == kStatePassing) return PassInput();
-    passDecided_ = false;
-    if (gGameState != kStateTrickPlay) return GameInput::Tick();
-    switch (gMain.PlayStep) {
-      case kPlayChoose:
-        return gSeatToPlay == 1 ? PressOnSlot(PlaySlot()) : GameInput::Tick();
-      case kPlayWaitTrickClick:
-      case kPlayWaitMoonClick:
-        return PressOnNothing();
-      case kPlayMoonChoice:
-        return gMain.MoonShooter == 1 ? GameInput::Key('G') : GameInput::Tick();
-      default:
-        return GameInput::Tick();
-    }
-  }
-
- private:
-  GameInput PassInput() {
-    if (gMain.PlayStep == kPassReceivedShown) return PressOnNothing();
-    if (gMain.PlayStep != kPassChoosing) return GameInput::Tick();
-    if (CountPassSetCards(gPassSet) == 3) return GameInput::Key(13);
-    if (!passDecided_) {
-      Hand copy;
-      CopyHand(gMain.PendingHand, copy);
-      const bool recording = players_.recording;
-      players_.recording = false;
-      players_.PassSeat(1, copy, pass_);
-      players_.recording = recording;
-      passDecided_ = true;
-    }
-    for (int entry = 0; entry < 3; ++entry) {
-      const int16_t slot = FindCardSlot(gHands[1], pass_[entry]);
-      if (slot < kHandSlots && gHands[1][slot] == pass_[entry]) return PressOnSlot(slot);
-    }
-    // Nothing of the decided pass left in the hand: the highest cards instead.
-    for (int16_t slot = kHandSlots - 1; slot >= 0; --slot) {
-      if (gHands[1][slot] != kNoCard) return PressOnSlot(slot);
-    }
-    return GameInput::Tick();
-  }
-
-  int16_t PlaySlot() {
-    int16_t slot = players_.PlaySeat(1);
-    if (IsLegalPlay(gHands[1], slot)) return slot;
-    for (slot = 0; slot < kHandSlots && !IsLegalPlay(gHands[1], slot); ++slot) {
-    }
-    return slot;
-  }
-
-  PassRecorder& players_;
-  PassSet pass_ = {255, 255, 255, 255};
-  bool passDecided_ = false;
-};
-
-int TrickPoints(const uint8_t* trick) {
-  int points = 0;
-  for (Seat seat = 1; seat <= 4; ++seat) {
-    const Card card = trick[seat];
-    if (IsHeart(card)) points += 1;
-    if (card == kQueenOfSpades && gRules.queenBonus) points += 13;
-    if (card == kJackOfDiamonds && gRules.jackPenalty) points -= 10;
-  }
-  return points;
-}
 
 int TricksPlayed() { return gTricksTaken[1] + gTricksTaken[2] + gTricksTaken[3] + gTricksTaken[4]; }
 
@@ -290,12 +186,10 @@ SelfPlayResult RunSelfPlay(const SelfPlayOptions& options, std::ostream* transcr
   TranscriptTable table;
   table.out = transcript;
   PassRecorder players(GetComputerPlayers());
-  TableView* const oldTable = &GetTableView();
-  ComputerPlayers* const oldPlayers = &GetComputerPlayers();
-  TableViewSeam().Install(&table);
-  ComputerPlayersSeam().Install(&players);
+  const reviva::ScopedInstall tableInstalled(TableViewSeam(), table);
+  const reviva::ScopedInstall playersInstalled(ComputerPlayersSeam(), players);
   players.SetAiStyle(gOpponents);
-  Player player(players);
+  reviva::ScriptedSeatOne player;
 
   const auto start = std::chrono::steady_clock::now();
   int64_t handNumber = 0;
@@ -334,12 +228,13 @@ SelfPlayResult RunSelfPlay(const SelfPlayOptions& options, std::ostream* transcr
 
       if (transcript && stateBefore == kStatePassing && stepBefore == kPassChoosing &&
           gMain.PlayStep == kPassReceivedShown) {
-        *transcript << "{\"ev\":\"pass\",\"from\":1,\"to\":" << int(PassTo(1, gPassDirection)) << ",\"cards\":";
+        *transcript << "{\"ev\":\"pass\",\"from\":1,\"to\":" << int(reviva::PassReceiver(1, gPassDirection))
+                    << ",\"cards\":";
         WriteCards(*transcript, gPassSet, 3);
         *transcript << "}\n";
         for (const auto& pass : players.passes) {
           *transcript << "{\"ev\":\"pass\",\"from\":" << int(pass.from)
-                      << ",\"to\":" << int(PassTo(pass.from, gPassDirection)) << ",\"cards\":";
+                      << ",\"to\":" << int(reviva::PassReceiver(pass.from, gPassDirection)) << ",\"cards\":";
           WriteCards(*transcript, pass.cards, 3);
           *transcript << "}\n";
         }
@@ -348,7 +243,7 @@ SelfPlayResult RunSelfPlay(const SelfPlayOptions& options, std::ostream* transcr
       if (transcript && tricksAfter == tricksBefore + 1) {
         Seat winner = gTrickLeader;
         *transcript << "{\"ev\":\"trick\",\"trick\":" << tricksAfter << ",\"winner\":" << int(winner)
-                    << ",\"points\":" << TrickPoints(gTricks[tricksAfter - 1]) << "}\n";
+                    << ",\"points\":" << reviva::TrickPoints(gTricks[tricksAfter - 1]) << "}\n";
       }
       if (gGameState == kStateTrickPlay && gMain.PlayStep == kPlayEndHand && !handSeen) {
         handSeen = true;
@@ -395,8 +290,6 @@ SelfPlayResult RunSelfPlay(const SelfPlayOptions& options, std::ostream* transcr
   }
   result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-  ComputerPlayersSeam().Install(oldPlayers == &players ? nullptr : oldPlayers);
-  TableViewSeam().Install(oldTable == &table ? nullptr : oldTable);
   return result;
 }
 

@@ -15,6 +15,7 @@
 
 #include "gamestate.h"
 #include "help.h"
+#include "resetfortests.h"
 #include "rulesnetwork.h"
 #include "testapplication.h"
 
@@ -32,14 +33,9 @@ class RulesDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     EnsureTestApplication();
-    ResetGameState();
-    RulesNetworkSeam().Install(&network_);
     dialog_ = std::make_unique<Tfrmgamerules>();
   }
-  void TearDown() override {
-    dialog_.reset();
-    RulesNetworkSeam().Install(nullptr);
-  }
+  void TearDown() override { dialog_.reset(); }
 
   std::vector<QCheckBox*> Boxes() const {
     return {dialog_->jackPenalty,   dialog_->queenBonus,       dialog_->noTricksPenalty, dialog_->passing,
@@ -55,7 +51,9 @@ class RulesDialogTest : public ::testing::Test {
     for (size_t i = 0; i < boxes.size(); ++i) boxes[i]->setChecked(ticks[i]);
   }
 
+  reviva::ResetForTestsScope fresh_;
   RecordingRulesNetwork network_;
+  reviva::ScopedInstall<RulesNetwork> networkInstalled_{RulesNetworkSeam(), network_};
   std::unique_ptr<Tfrmgamerules> dialog_;
 };
 

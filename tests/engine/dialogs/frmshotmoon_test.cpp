@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "gamestate.h"
+#include "resetfortests.h"
 #include "testapplication.h"
 
 namespace {
@@ -18,7 +19,6 @@ class ShotMoonTest : public ::testing::Test {
  protected:
   void SetUp() override {
     EnsureTestApplication();
-    ResetGameState();
     dialog_ = std::make_unique<TfrmShotMoon>();
   }
 
@@ -28,6 +28,7 @@ class ShotMoonTest : public ::testing::Test {
     return dialog_->exec();
   }
 
+  reviva::ResetForTestsScope fresh_;
   std::unique_ptr<TfrmShotMoon> dialog_;
 };
 

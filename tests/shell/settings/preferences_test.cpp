@@ -28,9 +28,10 @@ bool Contains(const std::vector<std::string>& names, const std::string& name) {
 TEST_F(PreferencesTest, AnEmptyStoreGivesEveryDefaultAndCreatesNothing) {
   host_.desktop = {800, 600};  // no question, so "123" keeps its default
   RecordingComputerPlayers players;
-  ComputerPlayersSeam().Install(&players);
-  LoadPreferences(host_);
-  ComputerPlayersSeam().Install(nullptr);
+  {
+    reviva::ScopedInstall playersInstalled(ComputerPlayersSeam(), players);
+    LoadPreferences(host_);
+  }
 
   EXPECT_TRUE(SettingsFiles().empty());
   EXPECT_EQ(gFirstRun, 1);

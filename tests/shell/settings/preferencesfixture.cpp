@@ -11,9 +11,6 @@
 void PreferencesTest::SetUp() {
   ASSERT_TRUE(folder_.isValid());
   reviva::SetSettingsRoot(folder_.path().toStdString());
-  ResetGameState();
-  ResetPreferences();
-  reviva::ResetScreenMode();
   reviva::SetDesktopSource([] { return reviva::DisplaySize{1024, 768}; });
   reviva::SetScreensSource([] { return std::vector<reviva::ScreenRect>{{0, 0, 1024, 768}}; });
 }

@@ -9,6 +9,7 @@
 
 #include "preferencehost.h"
 #include "registrykey.h"
+#include "resetfortests.h"
 #include "seam.h"
 #include "shellprompts.h"
 
@@ -65,6 +66,7 @@ class PreferencesTest : public ::testing::Test {
   // Names of the files in the settings folder, recursively.
   std::vector<std::string> SettingsFiles() const;
 
+  reviva::ResetForTestsScope reset_;
   QTemporaryDir folder_;
   RecordingHost host_;
   FullScreenAnswers prompts_;

@@ -2,9 +2,11 @@
 
 #include "gameflow.h"
 #include "installcomputerplayers.h"
+#include "preferences.h"
 #include "programstrings.h"
 #include "scorepad.h"
 #include "shellwindows.h"
+#include "soundslots.h"
 #include "thoughts.h"
 
 GameWiring::GameWiring(const std::string& folder, const reviva::res::ResourceModule& program, QWidget& owner,
@@ -18,12 +20,15 @@ GameWiring::GameWiring(const std::string& folder, const reviva::res::ResourceMod
       dialogs_(&owner),
       prompts_(answers ? *answers : dialogs_, windows, plugIns_),
       computerPlayers_(std::make_unique<AiComputerPlayers>()),
+      soundEffects_([this] { return location_.PlugIn(); }, program_, [] { return gSoundEffects != 0; }),
       viewInstalled_(TableViewSeam(), view_),
       sequencerInstalled_(SequencerSeam(), sequencer_),
       charactersInstalled_(CharactersSeam(), players_),
       promptsInstalled_(ShellPromptsSeam(), prompts_),
-      computerPlayersInstalled_(ComputerPlayersSeam(), *computerPlayers_) {
+      computerPlayersInstalled_(ComputerPlayersSeam(), *computerPlayers_),
+      soundEffectsInstalled_(SoundEffectsSeam(), soundEffects_) {
   location_.SetFolder(folder_);
+  location_.SetWavePlayer([](const std::vector<uint8_t>& wave, int pan) { PlayWave(wave, pan); });
   players_.SetFolder(folder_);
   frmPlayers = &players_;
   frmPlugIns = &plugIns_;

@@ -1,6 +1,6 @@
 #pragma once
 // The game's parts wired together for the main window: the location and the table view drawn
-// from it, the stand-in sequencer, the opponents' characters and the plug-in manager, the
+// from it, the sound effects, the stand-in sequencer, the opponents' characters and the plug-in manager, the
 // prompts and the computer players. Each is installed where the engine and the table ask for
 // it for as long as this object lives; what was installed before is back when it goes.
 #include <memory>
@@ -15,6 +15,7 @@
 #include "promptdialogs.h"
 #include "screentableview.h"
 #include "seam.h"
+#include "soundeffectplayers.h"
 
 class QWidget;
 class ShellWindows;
@@ -54,9 +55,11 @@ class GameWiring {
   PromptDialogs dialogs_;
   MainPrompts prompts_;
   std::unique_ptr<ComputerPlayers> computerPlayers_;
+  reviva::SoundEffectPlayers soundEffects_;
   reviva::ScopedInstall<TableView, TableView> viewInstalled_;
   reviva::ScopedInstall<Sequencer, Sequencer> sequencerInstalled_;
   reviva::ScopedInstall<Characters, Characters> charactersInstalled_;
   reviva::ScopedInstall<ShellPrompts, ShellPrompts> promptsInstalled_;
   reviva::ScopedInstall<ComputerPlayers, StandInComputerPlayers> computerPlayersInstalled_;
+  reviva::ScopedInstall<SoundEffects, SoundEffects> soundEffectsInstalled_;
 };

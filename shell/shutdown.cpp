@@ -11,6 +11,7 @@
 #include "preferences.h"
 #include "screenmode.h"
 #include "soundeffects.h"
+#include "soundslots.h"
 
 void RunFormClose(ShutdownSteps& steps, bool switchingGame) {
   steps.ShutdownNetworking();
@@ -60,3 +61,7 @@ std::string SiblingNotFoundText(const std::string& fileName) {
          " application.\nPlease try reinstalling the card table package, or visit\n" + kMakerAddress +
          " for more assistance.";
 }
+
+void GameShutdownSteps::StopAllSounds() { ::StopAllSounds(); }
+
+void GameShutdownSteps::ShutdownSound() { ::ShutdownSound(); }

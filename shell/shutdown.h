@@ -33,14 +33,14 @@ class GameShutdownSteps : public ShutdownSteps {
 
   void ShutdownNetworking() override;
   void SavePreferences() override;
-  void StopAllSounds() override {}
+  void StopAllSounds() override;
   void PlayQuitSound() override;
   void WaitTicks(int ticks) override;
   void UnloadLocationPlugin() override;
   void UnloadPlayerPlugin(int seat) override;
   void RestoreScreenResolution() override;
   void DestroyBubbles() override {}
-  void ShutdownSound() override {}
+  void ShutdownSound() override;
 
  private:
   GameWiring& game_;

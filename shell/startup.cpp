@@ -11,12 +11,14 @@
 #include "pluginsettings.h"
 #include "preferences.h"
 #include "shellwindows.h"
+#include "soundsystem.h"
 #include "tabletext.h"
 
 bool GameStartUp::StartUp() {
   gSavedOpponents.skill[1] = 4;
   gSavedOpponents.style[1] = 2;
   gAutoFinish = 0;
+  reviva::StartSound([](const std::string& text) { GetShellPrompts().ShowMessage(text); });
   LoadPreferences(preferences_);
   game_.View().SetShowTableMessages(gShowMessages != 0);
   windows_.UpdateMenus();

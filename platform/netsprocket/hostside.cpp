@@ -152,7 +152,7 @@ void HostSide::HandleJoinRequest(Link& link, const NSpMessageHeader& header, con
   ToPascal(body.name, request.name, kNSpNameSlot);
   ToPascal(body.password, request.password, kNSpNameSlot);
   request.customDataLen = uint32_t(body.joinData.size());
-  std::memcpy(request.customData, body.joinData.data(), body.joinData.size());
+  if (!body.joinData.empty()) std::memcpy(request.customData, body.joinData.data(), body.joinData.size());
   std::string reason;
   bool handled = false;
   bool accept = game_.CallJoinHandler(request, &reason, &handled);

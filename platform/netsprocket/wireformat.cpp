@@ -257,7 +257,7 @@ void ToPascal(std::string_view text, unsigned char* slot, size_t slotSize) {
   std::memset(slot, 0, slotSize);
   const size_t length = std::min(text.size(), slotSize - 1);
   slot[0] = uint8_t(length);
-  std::memcpy(slot + 1, text.data(), length);
+  if (length > 0) std::memcpy(slot + 1, text.data(), length);
 }
 
 }  // namespace reviva::netsprocket

@@ -189,8 +189,11 @@ TEST(HostLimits, DisposingWithMessagesQueuedAndHandedOutIsSafe) {
   auto ann = JoinAndWait(*host, "Ann");
   for (int i = 0; i < 50; ++i) ASSERT_EQ(SendBytes(*ann, 135, kNSpHostID, Text("m")), kNSpNoErr);
   ASSERT_TRUE(WaitFor(*host, 135));
-  NSpMessageHeader* kept = host->Get();
+  NSpMessageHeader* kept = nullptr;
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  while (kept == nullptr && std::chrono::steady_clock::now() < deadline) kept = host->Get();
   ASSERT_NE(kept, nullptr);
+  while (host->queuedMessages() == 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
   EXPECT_EQ(host->Dispose(), kNSpNoErr);
   EXPECT_EQ(host->Get(), nullptr);
   EXPECT_FALSE(host->Release(kept)) << "its messages went with it";

@@ -1,9 +1,16 @@
 // A host and joiners on 127.0.0.1 in one process: who hears of whom, addressing, order.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
+#include <thread>
 
 #include "testpeers.h"
 
@@ -121,7 +128,7 @@ TEST_F(FullTable, MessagesReachExactlyTheirAddressees) {
   }
   for (const char* name : {"Hostess", "Ann", "Bob", "Cleo"}) {
     std::vector<int> heard(cases.size(), 0);
-    for (const Received& r : Drain(Named(name))) {
+    for (const Received& r : Drain(Named(name), 500ms)) {
       const size_t i = std::stoul(AsText(r.body));
       ASSERT_LT(i, cases.size());
       ++heard[i];
@@ -308,8 +315,8 @@ TEST(Table, TheEndOfTheHostEndsTheGameForTheJoiners) {
   }
 }
 
-// A host process that dies sends no goodbye; its connection just ends.
-TEST(Table, AKilledHostGivesGameTerminated) {
+// A host whose connection just ends, after a hand-written approval.
+TEST(Table, AHostWhoseConnectionEndsGivesGameTerminated) {
   RawPeer fakeHost;
   const uint16_t port = fakeHost.Listen();
   std::unique_ptr<Game> ann;
@@ -358,6 +365,87 @@ TEST(Table, AMalformedApprovalFailsTheJoin) {
   ASSERT_TRUE(DecodeError(error->body.data(), error->body.size(), ByteOrder::Native, &code));
   EXPECT_EQ(code, kNSpJoinFailedErr);
   EXPECT_TRUE(Drain(*ann).empty());
+}
+
+// Another process of the game, killed outright: its end is the kernel closing its socket.
+class OtherProcess {
+ public:
+  // Forks before this process runs any thread of its own, so the child starts clean.
+  explicit OtherProcess(std::function<void(OtherProcess&)> body) {
+    EXPECT_EQ(pipe(toChild_), 0);
+    EXPECT_EQ(pipe(fromChild_), 0);
+    pid_ = fork();
+    if (pid_ == 0) {
+      body(*this);
+      for (;;) pause();
+    }
+  }
+  ~OtherProcess() {
+    if (pid_ > 0) Kill();
+    for (int fd : {toChild_[0], toChild_[1], fromChild_[0], fromChild_[1]}) close(fd);
+  }
+  void Kill() {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+  // Either side tells the other a number (a port, or 1 for "ready").
+  void Tell(uint32_t value) { (void)!write(pid_ == 0 ? fromChild_[1] : toChild_[1], &value, sizeof value); }
+  std::optional<uint32_t> Hear() {
+    const int fd = pid_ == 0 ? toChild_[0] : fromChild_[0];
+    pollfd waiting{fd, POLLIN, 0};
+    uint32_t value = 0;
+    if (poll(&waiting, 1, int(std::chrono::milliseconds(kPatience).count())) != 1) return std::nullopt;
+    if (read(fd, &value, sizeof value) != sizeof value) return std::nullopt;
+    return value;
+  }
+
+ private:
+  int toChild_[2] = {-1, -1}, fromChild_[2] = {-1, -1};
+  pid_t pid_ = -1;
+};
+
+TEST(KilledProcess, AKilledJoinerLeavesWithHisName) {
+  OtherProcess kim([](OtherProcess& self) {
+    const auto port = self.Hear();
+    JoinSettings settings;
+    settings.address = "127.0.0.1";
+    settings.port = uint16_t(port.value_or(0));
+    settings.playerName = "Kim";
+    std::unique_ptr<Game> game;
+    if (Game::Join(settings, TestOptions(), &game) != kNSpNoErr) _exit(1);
+    self.Tell(1);
+    for (;;) pause();  // keeps the game open until the parent kills us
+  });
+  auto host = Host();
+  auto ann = JoinAndWait(*host, "Ann");
+  kim.Tell(host->port());
+  ASSERT_TRUE(kim.Hear());
+  const auto joined = WaitFor(*ann, kNSpPlayerJoined);
+  ASSERT_TRUE(joined);
+  EXPECT_EQ(EventOf(*joined).name, "Kim");
+  kim.Kill();
+  for (Game* hearer : {host.get(), ann.get()}) {
+    const auto left = WaitFor(*hearer, kNSpPlayerLeft);
+    ASSERT_TRUE(left);
+    EXPECT_EQ(EventOf(*left).name, "Kim");
+  }
+}
+
+TEST(KilledProcess, AKilledHostEndsTheGame) {
+  OtherProcess hostess([](OtherProcess& self) {
+    std::unique_ptr<Game> game;
+    if (Game::Host(TestHost(), TestOptions(), &game) != kNSpNoErr) _exit(1);
+    self.Tell(game->port());
+    for (;;) pause();
+  });
+  const auto port = hostess.Hear();
+  ASSERT_TRUE(port);
+  auto ann = JoinOnly(uint16_t(*port), "Ann");
+  ASSERT_TRUE(ann);
+  ASSERT_TRUE(WaitFor(*ann, kNSpJoinApproved));
+  hostess.Kill();
+  EXPECT_TRUE(WaitFor(*ann, kNSpGameTerminated));
 }
 
 TEST(Table, JoiningWhereNoOneListensFailsAtOnce) {

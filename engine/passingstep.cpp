@@ -11,6 +11,7 @@
 #include "sequencer.h"
 #include "soundeffects.h"
 #include "tableview.h"
+#include "ticks.h"
 #include "trickplay.h"
 #include "undo.h"
 
@@ -109,7 +110,7 @@ void ChoosePassCard(int16_t slot) {
   view.EraseHandSlot(slot);
   if (place == 2) view.ShowPassArrow(2, 3);
   GetSoundEffects().PlaySoundEffectSlot0(kSoundCardPlayed);
-  GetPacing().WaitTicks(gGameDelay + 6);
+  GetPacing().WaitTicks(PassCardTicks(gGameDelay));
 }
 
 void UnchoosePassCard(int16_t place) {
@@ -125,7 +126,7 @@ void UnchoosePassCard(int16_t place) {
   view.ShowHandSlot(card, slot);
   if (view.GetPassArrowState() != 1) view.ShowPassArrow(1, 3);
   GetSoundEffects().PlaySoundEffectSlot0(kSoundCardPlayed);
-  GetPacing().WaitTicks(gGameDelay + 6);
+  GetPacing().WaitTicks(PassCardTicks(gGameDelay));
 }
 
 bool SoloPassClickStep(const GameInput& input) {

@@ -4,6 +4,7 @@
 #include "gamestate.h"
 #include "pacing.h"
 #include "tableview.h"
+#include "ticks.h"
 
 void ClearSuggestedSlot() {
   if (gSuggestedSlot == kNoSlot) return;
@@ -15,7 +16,7 @@ void ShowTutorHint() {
   GetTableView().ShowTableMessage(gMain.LastTrickWinnerText + gMain.TurnPromptText);
   if (!gTutor) return;
   // The suggestion is asked again every half second.
-  if (gSuggestedSlot != kNoSlot && !GetPacing().TimerElapsed(1, 30)) return;
+  if (gSuggestedSlot != kNoSlot && !GetPacing().TimerElapsed(kTimerSlotTutor, kTutorRefreshTicks)) return;
   const int16_t slot = GetComputerPlayers().PlaySeat(1);
   if (slot == int16_t(gSuggestedSlot)) return;
   ClearSuggestedSlot();

@@ -8,6 +8,7 @@
 #include "pacing.h"
 #include "soundeffects.h"
 #include "tablepuppets.h"
+#include "ticks.h"
 
 namespace {
 
@@ -185,7 +186,7 @@ void TableCards::DealPassedCards(const Card* cards, int16_t count, uint8_t withS
     BlitSpriteToScreen(cards[i], r.left, r.top);
     if (withSound) {
       GetSoundEffects().PlaySoundEffectSlot0(kSoundCardPlayed);
-      GetPacing().WaitTicks(5 * gGameDelay);
+      GetPacing().WaitTicks(PassedCardDealTicks(gGameDelay));
     }
   }
 }

@@ -47,6 +47,9 @@ class PressFollower : public QObject {
 ScreenTableView::ScreenTableView(TfrmLocation& location)
     : location_(location), cards_(location), status_(location), reviva_(location) {
   location_.SetRedrawTable([this] { RedrawTable(); });
+  // The totals on the name board stay readable beside any text.
+  status_.SetKeepClear([this] { return reviva_.IsScoreBoardShown() ? reviva_.GetNameBoardRect() : Rect{}; },
+                       [this] { RedrawTable(); });
 }
 
 ScreenTableView::~ScreenTableView() { location_.SetRedrawTable(nullptr); }

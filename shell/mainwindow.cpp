@@ -20,6 +20,7 @@
 
 #include "chatpanel.h"
 #include "dropfiles.h"
+#include "frmgamehelpers.h"
 #include "frmgamerules.h"
 #include "fullscreenwindow.h"
 #include "gameflow.h"
@@ -33,6 +34,7 @@
 #include "programstrings.h"
 #include "random.h"
 #include "screenmode.h"
+#include "sequencer.h"
 #include "startup.h"
 #include "tableinput.h"
 #include "tabletext.h"
@@ -127,7 +129,7 @@ TfrmLocation& Tfrmmain::Location() { return game_->Location(); }
 ScreenTableView& Tfrmmain::View() { return game_->View(); }
 TfrmPlayers& Tfrmmain::Players() { return game_->Players(); }
 TfrmPlugIns& Tfrmmain::PlugIns() { return game_->PlugIns(); }
-InstantSequencer& Tfrmmain::Sequences() { return game_->Sequences(); }
+TfrmGameHelpers& Tfrmmain::Sequences() { return game_->Sequences(); }
 
 void Tfrmmain::BuildChatPanel(QWidget* central) {
   ChatPanel = new QWidget(central);
@@ -369,6 +371,18 @@ void Tfrmmain::UpdateMenus() {
   }
 }
 
+bool Tfrmmain::GameStepAllowed() const {
+  return gameStepDepth_ == 0 && modalDepth_ == 0 && QApplication::activeModalWidget() == nullptr;
+}
+
+template <class Step>
+void Tfrmmain::RunGameStep(Step&& step) {
+  if (!GameStepAllowed()) return;
+  ++gameStepDepth_;
+  step();
+  --gameStepDepth_;
+}
+
 bool Tfrmmain::HookActive() const {
   return !StartingUp && !closed_ && modalDepth_ == 0 && isVisible() && isActiveWindow();
 }
@@ -417,12 +431,12 @@ bool Tfrmmain::AppMessage(const HookMessage& message) {
   // Scaled, the black around the table is not the table's.
   const bool onTable = fullScreen_->OnTable(inCentral);
   if (message.code == kWmLButtonDown && central_->rect().contains(inCentral) && onTable && client.y() < kTableHeight) {
-    TableClick(GameInput::LeftPress(client.x(), client.y()));
+    RunGameStep([&] { TableClick(GameInput::LeftPress(client.x(), client.y())); });
     handled = true;
   } else if (message.code == kWmKeyDown && !ChatHasFocus()) {
     CtrlKeyDown = message.ctrl;
     ShiftKeyDown = message.shift;
-    TableKeyDown(GameInput::Key(uint8_t(message.key & 0xFF)));
+    RunGameStep([&] { TableKeyDown(GameInput::Key(uint8_t(message.key & 0xFF))); });
     handled = !message.ctrl;
   }
   DoSequenceStep();
@@ -431,7 +445,7 @@ bool Tfrmmain::AppMessage(const HookMessage& message) {
 }
 
 void Tfrmmain::DoSequenceStep() {
-  if (sequenceStep) sequenceStep();
+  RunGameStep([] { GetSequencer().DoSequenceStep(); });
 }
 
 void Tfrmmain::Timer1Timer() {
@@ -443,7 +457,7 @@ void Tfrmmain::Timer1Timer() {
     UpdateMenus();
   }
   const QPoint pointer = GetMousePoint();
-  GameTick(GameInput::Tick(pointer.x(), pointer.y()));
+  RunGameStep([&] { GameTick(GameInput::Tick(pointer.x(), pointer.y())); });
 }
 
 void Tfrmmain::NewsoloGame1Click() { NewSoloGame(); }

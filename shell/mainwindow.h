@@ -24,7 +24,6 @@ class QTimer;
 class FullScreenWindow;
 class GameStartUp;
 class GameWiring;
-class InstantSequencer;
 class LocationMenus;
 class MainPreferenceHost;
 class ScreenTableView;
@@ -32,6 +31,7 @@ class ShellPrompts;
 class TableWidget;
 class TfrmLocation;
 class TfrmPlayers;
+class TfrmGameHelpers;
 class TfrmPlugIns;
 class Tfrmgamerules;
 
@@ -122,7 +122,7 @@ class Tfrmmain : public QMainWindow, public AppMessageTarget, public ShellWindow
   ScreenTableView& View();
   TfrmPlayers& Players();
   TfrmPlugIns& PlugIns();
-  InstantSequencer& Sequences();
+  TfrmGameHelpers& Sequences();
 
   void FormShow();
   // The start-up failed (a plug-in could not be loaded): the player was told, the window closes.
@@ -149,8 +149,9 @@ class Tfrmmain : public QMainWindow, public AppMessageTarget, public ShellWindow
   QPoint GetMousePoint() const;
 
   void Timer1Timer();
-  // One step of the running animation sequence; the sequencer installs it.
-  std::function<void()> sequenceStep;
+  // The game is stepped (by the timer, a click, a key or the sequencer) only from the event
+  // loop itself: never inside a modal dialog or a wait that a step of the game opened.
+  bool GameStepAllowed() const;
 
   // Menu handlers of the shell.
   void NewsoloGame1Click();
@@ -187,6 +188,10 @@ class Tfrmmain : public QMainWindow, public AppMessageTarget, public ShellWindow
   bool ChatHasFocus() const;
   void AskWelcome();
   void DoSequenceStep();
+  // Runs one entry into the game when GameStepAllowed; anything that reaches the game while it
+  // runs (a tick inside its dialog) is dropped.
+  template <class Step>
+  void RunGameStep(Step&& step);
 
   Options options_;
   const reviva::res::ResourceModule* program_;
@@ -206,6 +211,7 @@ class Tfrmmain : public QMainWindow, public AppMessageTarget, public ShellWindow
   ShutdownSteps* shutdownOverride_ = nullptr;
   MenuState menus_;
   int modalDepth_ = 0;
+  int gameStepDepth_ = 0;
   bool shown_ = false;
   bool closed_ = false;
   bool startUpFailed_ = false;

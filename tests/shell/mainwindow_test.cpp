@@ -1,5 +1,7 @@
 // The main window on the offscreen platform: start-up, the message hook, the menus, the close
-// and a hand played by clicking through the window. Activation is set by the tests themselves.
+// and a hand played by clicking through the window. Activation is set by the tests themselves,
+// and so is the time: the tick clock runs fast, so every delay and animation of the game is over
+// within a few timer ticks.
 #include "mainwindow.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +21,6 @@
 #include "datafolder.h"
 #include "gameflow.h"
 #include "gamestate.h"
-#include "instantsequencer.h"
 #include "location.h"
 #include "passingstep.h"
 #include "players.h"
@@ -29,10 +30,12 @@
 #include "registrykey.h"
 #include "resetfortests.h"
 #include "screentableview.h"
+#include "sequencer.h"
 #include "settingsroot.h"
 #include "shellprompts.h"
 #include "statusline.h"
 #include "tablewidget.h"
+#include "tickcount.h"
 #include "trickplay.h"
 
 namespace {
@@ -57,6 +60,7 @@ struct MainWindowTest : testing::Test {
   int playAsked = 0;
   bool answerPlay = false;
   std::vector<std::string> messages;
+  uint64_t clockMs = 1000000;
 
   // Answers the game's questions as the test says and keeps what the player was told.
   struct Answers : ShellPrompts {
@@ -75,12 +79,14 @@ struct MainWindowTest : testing::Test {
   } answers{*this};
 
   void SetUp() override { Fresh(settings); }
-  // A closed window, an empty settings root and the globals at their start.
+  // A closed window, an empty settings root, the globals at their start and the fast clock.
   void Fresh(const QTemporaryDir& root) {
     w.reset();
     ASSERT_TRUE(root.isValid());
     reviva::SetSettingsRoot(root.path().toStdString());
     reviva::ResetForTests();
+    // Each read moves the clock on a little, so a blocking wait of the game ends.
+    reviva::SetMillisecondClock([this] { return clockMs += 5; });
   }
   void TearDown() override {
     w.reset();
@@ -127,16 +133,27 @@ struct MainWindowTest : testing::Test {
     const Rect r = w->View().GetHandSlotRect(slot);
     return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
   }
+  // A timer tick a second after the last one: a think delay or a step of an animation is over.
   void Ticks(int count) {
-    for (int i = 0; i < count; ++i) w->Timer1Timer();
+    for (int i = 0; i < count; ++i) {
+      clockMs += 1000;
+      w->Timer1Timer();
+    }
   }
-  // Starts a solo game by clicking the idle table and ticks to the pass.
+  // Ticks until no animation holds the game up (a deal or a tally takes a dozen or so).
+  void TicksUntilIdle() {
+    for (int i = 0; i < 100 && !GetSequencer().SequencesIdle(); ++i) Ticks(1);
+    ASSERT_TRUE(GetSequencer().SequencesIdle());
+  }
+  // Starts a solo game by clicking the idle table and ticks through the deal to the pass.
   void StartSoloGame() {
     answerPlay = true;
     Click({300, 300});
     ASSERT_NE(gGameState, kStateIdle);
-    for (int i = 0; i < 20 && !(gGameState == kStatePassing && gMain.PlayStep == kPassChoosing); ++i) Ticks(1);
+    TicksUntilIdle();
+    for (int i = 0; i < 5 && !(gGameState == kStatePassing && gMain.PlayStep == kPassChoosing); ++i) Ticks(1);
     ASSERT_EQ(gGameState, kStatePassing);
+    EXPECT_EQ(CountCards(gHands[1]), 13);
   }
   // Clicks the first three cards of the hand into the pass.
   void ChooseThreeToPass() {
@@ -556,13 +573,13 @@ TEST_F(MainWindowTest, AScriptedSoloHandIsPlayedByClicksThroughTheWindow) {
   EXPECT_TRUE(scored);
   EXPECT_NE(w->View().Status().CurrentText(), "Click here to begin");
 
-  // The totals stay on the score board until a click; then the next hand is dealt.
-  EXPECT_TRUE(w->View().RevivaLocation().IsScoreBoardShown());
-  EXPECT_EQ(w->View().RevivaLocation().ShownScore(1), gTotalScores[1]);
-  Ticks(3);
+  // The tally counts up to the new totals, which stay on the board until the next hand is dealt.
+  TicksUntilIdle();
   EXPECT_EQ(gMain.PlayStep, kPlayEndHand);
-  Click({300, 150});
-  Ticks(3);
+  EXPECT_TRUE(w->View().RevivaLocation().IsScoreBoardShown());
+  for (Seat seat = 1; seat <= 4; ++seat) EXPECT_EQ(w->View().RevivaLocation().ShownScore(seat), gTotalScores[seat]);
+  for (int i = 0; i < 40 && !(gGameState == kStatePassing && gMain.PlayStep == kPassChoosing); ++i) Ticks(1);
+  EXPECT_FALSE(w->View().RevivaLocation().IsScoreBoardShown());
   EXPECT_EQ(gTrickNumber, 0);
   EXPECT_EQ(CountCards(gHands[1]), 13);
 }

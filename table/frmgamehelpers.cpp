@@ -156,9 +156,12 @@ void TfrmGameHelpers::RunOpponentSay(Seat seat, int16_t category) {
   OpponentSay(seat, category, 0);
   const uint8_t speech = uint8_t(seat - 1);
   // Only the speech started here is waited for: no click can end anything else meanwhile.
-  while (current_ == speech || (current_ == kSequenceGameOver && GetCharacters().IsSpeaking(seat))) {
+  const auto speaking = [&] {
+    return current_ == speech || (current_ == kSequenceGameOver && GetCharacters().IsSpeaking(seat));
+  };
+  while (speaking()) {
     DoSequenceStep();
-    Pause();
+    if (speaking()) Pause();
   }
 }
 

@@ -277,6 +277,42 @@ TEST(StatusLineWithoutPlace, StartsAtTheLeftEdgeAndReportsOnce) {
   EXPECT_EQ(messages[0], "Error loading location rectangle id 505.");
 }
 
+// The name board stands across the status line here: a text beside it keeps the totals readable.
+TEST(StatusLineBesideTheNameBoard, StandsClearOfTheTotalsAndLeavesThemWhole) {
+  reviva::ResetForTestsScope fresh;
+  TableRig rig("locGappy.dll");
+  ASSERT_FALSE(rig.loadFailed);
+  StatusLine& status = rig.view.Status();
+  TfrmRevivaLocation& board = rig.view.RevivaLocation();
+  ASSERT_EQ(board.GetNameBoardRect(), (Rect{100, 170, 220, 200}));
+  const std::string text = "GAME OVER!";
+  rig.view.UpdateStatusText(text);
+  EXPECT_EQ(status.BoxRect().left, 35) << "without the board, where the location puts it";
+  const int width = status.BoxRect().right - status.BoxRect().left;
+  ASSERT_GT(status.BoxRect().right, 100) << "the text must reach the board for this test";
+  ASSERT_LT(width + 8, 100) << "and fit beside it";
+
+  const int16_t scores[5] = {0, 101, 30, 40, 50};
+  board.SetScoreBoardScores(scores);
+  rig.view.UpdateStatusText(text);
+  const Rect box = status.BoxRect();
+  EXPECT_LE(box.right, 97);
+  EXPECT_GE(box.left, 0);
+  EXPECT_EQ(rig.Screen(box.left + 1, 185), kYellow);
+  EXPECT_EQ(rig.Screen(101, 180), kNameBoard) << "the board where the old box stood";
+  EXPECT_EQ(rig.Screen(101, 171), kNameBoard);
+
+  rig.view.EraseStatusText();
+  EXPECT_EQ(rig.Screen(box.left + 1, 185), kFelt);
+  EXPECT_EQ(rig.Screen(101, 180), kNameBoard);
+  rig.view.RedrawTable();
+  EXPECT_EQ(rig.Screen(101, 180), kNameBoard);
+
+  board.HideScoreBoard();
+  rig.view.UpdateStatusText(text);
+  EXPECT_EQ(status.BoxRect().left, 35);
+}
+
 TEST_F(TableRender, ScoreBoardShowsAndHides) {
   RecordingPuppets puppets(rig.location.Buffer());
   reviva::ScopedInstall puppetsInstalled(TablePuppetsSeam(), puppets);

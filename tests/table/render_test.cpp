@@ -280,15 +280,16 @@ TEST(StatusLineWithoutPlace, StartsAtTheLeftEdgeAndReportsOnce) {
 // The name board stands across the status line here: a text beside it keeps the totals readable.
 TEST(StatusLineBesideTheNameBoard, StandsClearOfTheTotalsAndLeavesThemWhole) {
   reviva::ResetForTestsScope fresh;
-  TableRig rig("locGappy.dll");
+  TableRig rig("LOCfoo.dll");
   ASSERT_FALSE(rig.loadFailed);
   StatusLine& status = rig.view.Status();
   TfrmRevivaLocation& board = rig.view.RevivaLocation();
   ASSERT_EQ(board.GetNameBoardRect(), (Rect{100, 170, 220, 200}));
   const std::string text = "GAME OVER!";
   rig.view.UpdateStatusText(text);
-  EXPECT_EQ(status.BoxRect().left, 35) << "without the board, where the location puts it";
   const int width = status.BoxRect().right - status.BoxRect().left;
+  const int centred = (kTableWidth - (width - 10)) / 2 - 5;
+  EXPECT_EQ(status.BoxRect().left, centred) << "without the board, where the location puts it";
   ASSERT_GT(status.BoxRect().right, 100) << "the text must reach the board for this test";
   ASSERT_LT(width + 8, 100) << "and fit beside it";
 
@@ -310,7 +311,7 @@ TEST(StatusLineBesideTheNameBoard, StandsClearOfTheTotalsAndLeavesThemWhole) {
 
   board.HideScoreBoard();
   rig.view.UpdateStatusText(text);
-  EXPECT_EQ(status.BoxRect().left, 35);
+  EXPECT_EQ(status.BoxRect().left, centred);
 }
 
 TEST_F(TableRender, ScoreBoardShowsAndHides) {

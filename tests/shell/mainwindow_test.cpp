@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -14,11 +15,13 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "datafolder.h"
+#include "frmgamehelpers.h"
 #include "gameflow.h"
 #include "gamestate.h"
 #include "location.h"
@@ -61,6 +64,8 @@ struct MainWindowTest : testing::Test {
   bool answerPlay = false;
   std::vector<std::string> messages;
   uint64_t clockMs = 1000000;
+  // Runs while the "Shall we play a game?" question is open, inside the click that asked it.
+  std::function<void()> whileAsked;
 
   // Answers the game's questions as the test says and keeps what the player was told.
   struct Answers : ShellPrompts {
@@ -71,6 +76,7 @@ struct MainWindowTest : testing::Test {
     }
     bool AskPlayGame() override {
       ++test.playAsked;
+      if (test.whileAsked) test.whileAsked();
       return test.answerPlay;
     }
     bool AskRunFullScreen(const std::string&) override { return false; }
@@ -277,6 +283,62 @@ TEST_F(MainWindowTest, AnInactiveWindowGetsNothingAndNothingIsReplayedLater) {
   w->EndModal();
   Click({300, 300});
   EXPECT_EQ(playAsked, 1);
+}
+
+// The timer keeps firing while a dialog is open or a step of the game waits inside a question;
+// the game is not stepped from there, so no step runs twice at once and nobody plays behind it.
+TEST_F(MainWindowTest, NoTickStepsTheGameWhileADialogIsOpen) {
+  InstallGame();
+  Open();
+  Activate();
+  StartSoloGame();
+  ChooseThreeToPass();
+  Key(Qt::Key_Return);
+  ASSERT_EQ(gMain.PlayStep, kPassReceivedShown);
+  Click({300, 150});  // the received cards are dealt in
+  TicksUntilIdle();
+  Ticks(1);
+  ASSERT_EQ(gGameState, kStateTrickPlay);
+  if (gSeatToPlay == 1) {
+    int16_t slot = 0;
+    while (slot < 13 && !IsLegalPlay(gHands[1], slot)) ++slot;
+    Click(SlotCentre(slot));
+  }
+  // The next tick has something to do: a computer seat plays, or seat 1's card goes down.
+  ASSERT_TRUE(gSeatToPlay != 1 || gMain.PlayStep == kPlayPlaceCard);
+  const auto snapshot = [] {
+    return std::vector<int>{gMain.PlayStep, gSeatToPlay, gTricks[0][1], gTricks[0][2], gTricks[0][3], gTricks[0][4]};
+  };
+  const std::vector<int> before = snapshot();
+
+  QDialog dialog(w.get());
+  dialog.setModal(true);
+  QTimer::singleShot(0, &dialog, [&] {
+    Ticks(40);
+    dialog.accept();
+  });
+  dialog.exec();
+  EXPECT_EQ(snapshot(), before) << "nobody played behind the dialog";
+  Activate();
+  Ticks(40);
+  EXPECT_NE(snapshot(), before);
+}
+
+TEST_F(MainWindowTest, ATickWhileAClickAsksItsQuestionStepsNothing) {
+  InstallGame();
+  Open();
+  Activate();
+  uint32_t scheduledInside = 1;
+  whileAsked = [&] {
+    gAmbientTimes[0] = 0;  // a tick of the game schedules the location's next animation
+    Ticks(5);
+    scheduledInside = gAmbientTimes[0];
+  };
+  Click({300, 300});
+  ASSERT_EQ(playAsked, 1);
+  EXPECT_EQ(scheduledInside, 0u);
+  Ticks(1);
+  EXPECT_NE(gAmbientTimes[0], 0u);
 }
 
 TEST_F(MainWindowTest, TheWelcomeQuestionIsAskedOnceOnAFirstRun) {

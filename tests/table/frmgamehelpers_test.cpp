@@ -391,7 +391,9 @@ TEST_F(SequencerTest, TheTallyBlinksEachChangedSeatInTurn) {
     uint32_t last = 0;
     for (const auto& [at, entry] : timed) {
       if (entry.rfind("Scores", 0) != 0) continue;
-      if (at > 0) EXPECT_EQ(at - last, 12u) << entry;
+      if (at > 0) {
+        EXPECT_EQ(at - last, 12u) << entry;
+      }
       last = at;
     }
     EXPECT_EQ(endedAt - last, 52u);

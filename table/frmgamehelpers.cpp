@@ -109,19 +109,22 @@ bool TfrmGameHelpers::SequencesIdle() {
   return false;
 }
 
+void TfrmGameHelpers::ShowTrick(const uint8_t* trick) {
+  for (Seat seat = 1; seat <= 4; ++seat) {
+    if (trick[seat] != kNoCard) {
+      GetTableView().ShowTrickCard(seat, trick[seat]);
+    } else {
+      canvas_.EraseTrickCard(seat);
+    }
+  }
+}
+
 bool TfrmGameHelpers::ClickToContinue(const GameInput& input) {
   if (!input.IsLeftPress()) return false;
   if (previousTrickShown_) {
     previousTrickShown_ = false;
     if (gTrickNumber < 0 || gTrickNumber > 13) return true;
-    const uint8_t* trick = gTricks[gTrickNumber];
-    for (Seat seat = 1; seat <= 4; ++seat) {
-      if (trick[seat] != kNoCard) {
-        GetTableView().ShowTrickCard(seat, trick[seat]);
-      } else {
-        canvas_.EraseTrickCard(seat);
-      }
-    }
+    ShowTrick(gTricks[gTrickNumber]);
     return true;
   }
   if (current_ == kSequenceGameOver) {
@@ -133,13 +136,7 @@ bool TfrmGameHelpers::ClickToContinue(const GameInput& input) {
 
 void TfrmGameHelpers::ShowPreviousTrick(const Trick trick) {
   StopSequence();
-  for (Seat seat = 1; seat <= 4; ++seat) {
-    if (trick[seat] != kNoCard) {
-      GetTableView().ShowTrickCard(seat, trick[seat]);
-    } else {
-      canvas_.EraseTrickCard(seat);
-    }
-  }
+  ShowTrick(trick);
   GetTableView().ShowTableMessage("Previous Trick, Click to Continue...");
   previousTrickShown_ = true;
 }

@@ -88,6 +88,8 @@ class TfrmGameHelpers : public Sequencer, public Pacing {
   bool SlotPlays(int32_t slot) const;
   uint32_t SerialOf(int32_t slot) const;
   void AdvanceFrame();
+  // The seats' cards of the trick on the table, the places of those that have not played empty.
+  void ShowTrick(const uint8_t* trick);
 
   void SpeechStep();
   void GestureStep(uint32_t now);

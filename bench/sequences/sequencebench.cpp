@@ -4,7 +4,7 @@
 // Draws on the Lunaford table in a shown table widget (offscreen unless QT_QPA_PLATFORM says
 // otherwise), with the sound on SDL's dummy driver.
 //
-//   bench-sequences [--rounds N]
+//   bench-sequences [--rounds N] [--pictures DIR]   (DIR: the table after each kind of frame)
 #include <QApplication>
 #include <chrono>
 #include <cstdio>
@@ -52,8 +52,10 @@ double MicrosecondsPerFrame(TfrmGameHelpers& helpers, const std::function<void()
 
 int main(int argc, char** argv) {
   int rounds = 20;
+  std::string pictures;
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--rounds") == 0) rounds = std::max(1, std::atoi(argv[i + 1]));
+    if (std::strcmp(argv[i], "--pictures") == 0) pictures = argv[i + 1];
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -81,21 +83,31 @@ int main(int argc, char** argv) {
   for (int16_t slot = 0; slot < kHandSlots; ++slot) gHands[1][slot] = Card(slot * 4);
   view.RedrawTable();
 
+  const auto save = [&](const char* name) {
+    if (!pictures.empty()) location.Buffer().BackBuffer().save(QString::fromStdString(pictures + "/" + name + ".png"));
+  };
   std::printf("%-28s %8s %12s\n", "frame", "frames", "cost (us)");
   int frames = 0;
   double us = MicrosecondsPerFrame(
       helpers, [&] { helpers.StartDealAnimation(false); }, rounds, &frames);
   std::printf("%-28s %8d %12.1f\n", "deal: a card and its sound", frames, us);
+  save("deal");
 
   const int16_t from[5] = {0, 10, 20, 30, 40};
   const int16_t to[5] = {0, 16, 33, 30, 67};
   us = MicrosecondsPerFrame(
       helpers, [&] { helpers.StartScoreTally(from, to); }, rounds, &frames);
   std::printf("%-28s %8d %12.1f\n", "tally: the name board", frames, us);
+  save("tally");
 
   us = MicrosecondsPerFrame(
       helpers, [&] { helpers.StartMascotPopup(180); }, rounds, &frames);
   std::printf("%-28s %8d %12.1f\n", "mascot: a picture", frames, us);
+  // One more, stopped after its first frame, so that the picture can be looked at.
+  helpers.StartMascotPopup(180);
+  helpers.DoSequenceStep();
+  save("mascot");
+  helpers.StopSequence();
 
   // The game-over show runs until a click; a round is its first forty steps.
   gGameMode = kModeSolo;
@@ -110,6 +122,7 @@ int main(int argc, char** argv) {
       total += std::chrono::duration<double, std::micro>(Clock::now() - before).count();
       ++frames;
     }
+    if (r + 1 == rounds) save("gameover");
     helpers.StopSequence();
   }
   std::printf("%-28s %8d %12.1f\n", "game over: picture and piles", frames, total / frames);

@@ -10,6 +10,7 @@
 #include "fixturecontent.h"
 #include "peimagebuilder.h"
 #include "resourcemodule.h"
+#include "scratchfile.h"
 
 namespace reviva::res {
 namespace {
@@ -124,6 +125,17 @@ TEST_P(DamagedImage, FailsToOpenWithAReason) {
   EXPECT_NE(error.find(GetParam().reason), std::string::npos) << error;
 }
 
+// A file is read in place, piece by piece; it must meet every damage as the whole image does.
+TEST_P(DamagedImage, FailsToOpenFromItsFileWithTheSameReason) {
+  BuiltImage image = Sample();
+  GetParam().damage(image);
+  const testing::ScratchFile file("damaged.dll", image.bytes);
+  std::string error;
+  EXPECT_EQ(ResourceModule::Open(file.Path(), &error), nullptr);
+  EXPECT_NE(error.find(file.Path()), std::string::npos) << error;
+  EXPECT_NE(error.find(GetParam().reason), std::string::npos) << error;
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, DamagedImage, ::testing::ValuesIn(kDamages), [](const auto& info) {
   std::string name;
   for (const char* c = info.param.name; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
@@ -162,6 +174,17 @@ TEST(DamagedImage, EveryTruncationFails) {
       EXPECT_EQ(module, nullptr) << "cut at " << n;
       EXPECT_FALSE(error.empty()) << "cut at " << n;
     }
+  }
+}
+
+TEST(DamagedImage, EveryTruncatedFileFails) {
+  const auto bytes = Sample().bytes;
+  const testing::ScratchFile file("cut.dll");
+  for (size_t n = 0; n < bytes.size(); n += n < 0x600 ? 1 : 16) {
+    file.Write(std::vector<uint8_t>(bytes.begin(), bytes.begin() + n));
+    std::string error;
+    EXPECT_EQ(ResourceModule::Open(file.Path(), &error), nullptr) << "cut at " << n;
+    EXPECT_FALSE(error.empty()) << "cut at " << n;
   }
 }
 

@@ -90,6 +90,21 @@ TEST(FixtureModule, BitmapsDecodeToTheirPictures) {
   }
 }
 
+TEST(FixtureModule, BitmapInfoIsTheDecodedSize) {
+  for (const auto& p : FixturePictures()) {
+    SCOPED_TRACE(p.file);
+    std::string error;
+    const auto info = Fixture().BitmapInfo(p.id, &error);
+    ASSERT_TRUE(info.has_value()) << error;
+    EXPECT_EQ(info->width, p.expected.width);
+    EXPECT_EQ(info->height, p.expected.height);
+    EXPECT_EQ(info->bitCount, p.expected.bitCount);
+  }
+  std::string error;
+  EXPECT_FALSE(Fixture().BitmapInfo(110, &error).has_value());
+  EXPECT_FALSE(error.empty());
+}
+
 TEST(FixtureModule, MissingBitmapSaysSo) {
   std::string error;
   EXPECT_FALSE(Fixture().Bitmap(110, &error).has_value());

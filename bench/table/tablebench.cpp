@@ -22,7 +22,8 @@ namespace {
 constexpr int kRepeats = 1000;
 constexpr int kBatches = 5;
 
-// Microseconds per call: the median of a few batches, so one slow batch does not count.
+// Microseconds per call in the best of a few batches: on a shared machine the slower ones
+// measure the neighbours.
 double Time(const std::function<void(int)>& step) {
   for (int i = 0; i < 50; ++i) step(i);
   std::vector<double> batches;
@@ -32,8 +33,7 @@ double Time(const std::function<void(int)>& step) {
     for (int i = 0; i < kRepeats; ++i) step(i);
     batches.push_back(double(timer.nsecsElapsed()) / 1000.0 / kRepeats);
   }
-  std::sort(batches.begin(), batches.end());
-  return batches[kBatches / 2];
+  return *std::min_element(batches.begin(), batches.end());
 }
 
 void DealATrickInPlay(ScreenTableView& view) {
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
 
   TableWidget widget(location.Buffer());
   view.SetWidget(&widget);
-  std::printf("table %d x %d, %d calls per batch, median of %d batches\n", location.Buffer().Width(),
+  std::printf("table %d x %d, %d calls per batch, best of %d batches\n", location.Buffer().Width(),
               location.Buffer().Height(), kRepeats, kBatches);
   std::printf("%-22s %5s %13s %13s %9s\n", "", "scale", "time", "floor", "ratio");
   for (const double scale : {1.0, fullScreen}) {

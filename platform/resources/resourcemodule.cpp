@@ -74,6 +74,21 @@ struct ResourceModule::Impl {
 
   bool Fetch(const Choice& c, ResourceBytes* bytes) const { return bytes->Fetch(*source, c.offset, c.size); }
 
+  const Choice* FindBitmap(uint32_t id, std::string* error) const {
+    const Choice* c = id <= 0xFFFF ? Find(MakeKey(kTypeBitmap, static_cast<uint16_t>(id))) : nullptr;
+    if (!c && error) *error = "no bitmap " + std::to_string(id);
+    return c;
+  }
+  static void Unreadable(uint32_t id, std::string* error) {
+    if (error) *error = "bitmap " + std::to_string(id) + " cannot be read";
+  }
+  // A bitmap's bytes; false and *error set when the file no longer holds them.
+  bool Fetch(const Choice& c, ResourceBytes* bytes, uint32_t id, std::string* error) const {
+    if (Fetch(c, bytes)) return true;
+    Unreadable(id, error);
+    return false;
+  }
+
   std::optional<std::vector<uint8_t>> Bytes(const Key& key) const {
     const Choice* c = Find(key);
     if (!c) return std::nullopt;
@@ -161,40 +176,27 @@ std::optional<std::string> ResourceModule::String(uint32_t id) const {
 }
 
 std::optional<Dib> ResourceModule::Bitmap(uint32_t id, std::string* error) const {
-  if (id > 0xFFFF) return std::nullopt;
-  const auto* c = impl_->Find(MakeKey(kTypeBitmap, static_cast<uint16_t>(id)));
-  if (!c) {
-    if (error) *error = "no bitmap " + std::to_string(id);
-    return std::nullopt;
-  }
+  const auto* c = impl_->FindBitmap(id, error);
   ResourceBytes bytes;
-  if (!impl_->Fetch(*c, &bytes)) {
-    if (error) *error = "bitmap " + std::to_string(id) + " cannot be read";
-    return std::nullopt;
-  }
+  if (!c || !impl_->Fetch(*c, &bytes, id, error)) return std::nullopt;
   return DecodePackedDib(bytes.View().data(), bytes.View().size(), error);
 }
 
 std::optional<DibInfo> ResourceModule::BitmapInfo(uint32_t id, std::string* error) const {
-  if (id > 0xFFFF) return std::nullopt;
-  const auto* c = impl_->Find(MakeKey(kTypeBitmap, static_cast<uint16_t>(id)));
-  if (!c) {
-    if (error) *error = "no bitmap " + std::to_string(id);
-    return std::nullopt;
-  }
-  const auto unreadable = [&]() -> std::optional<DibInfo> {
-    if (error) *error = "bitmap " + std::to_string(id) + " cannot be read";
-    return std::nullopt;
-  };
+  const auto* c = impl_->FindBitmap(id, error);
+  if (!c) return std::nullopt;
+  // The header alone, unless a run-length stream must be walked too.
   uint8_t head[kDibHeadSize];
   const size_t headSize = std::min(c->size, kDibHeadSize);
-  if (!impl_->source->Read(c->offset, headSize, head)) return unreadable();
+  if (!impl_->source->Read(c->offset, headSize, head)) {
+    Impl::Unreadable(id, error);
+    return std::nullopt;
+  }
   const auto layout = ReadDibLayout(ByteView(head, headSize), c->size, error);
   if (!layout) return std::nullopt;
   if (layout->IsRle()) {
     ResourceBytes bytes;
-    if (!impl_->Fetch(*c, &bytes)) return unreadable();
-    if (!CheckDibBits(*layout, bytes.View(), error)) return std::nullopt;
+    if (!impl_->Fetch(*c, &bytes, id, error) || !CheckDibBits(*layout, bytes.View(), error)) return std::nullopt;
   }
   return DibInfo{layout->width, layout->rows, layout->bitCount};
 }

@@ -16,21 +16,11 @@ namespace {
 
 using testing::BuiltImage;
 using testing::Peek32;
+using testing::SampleImage;
 using testing::ScratchFile;
 
 // The resources in file order: a string block, a bitmap, a sound, a blob.
 enum Resource { kStrings, kPicture, kSound, kBlob };
-
-BuiltImage Sample() {
-  return testing::BuildPeImage(
-      {
-          {kTypeString, u"", 1, 0x409, testing::StringBlock({u"", u"one"})},
-          {kTypeBitmap, u"", 7, 0x409, testing::FixturePictures()[0].dib},
-          {0, u"WAVE", 3, 0x409, testing::FixtureWave()},
-          {kTypeRcData, u"", 4, 0x409, {9, 8, 7}},
-      },
-      false);
-}
 
 size_t DataBegin(const BuiltImage& image, Resource r) {
   return Peek32(image.bytes, image.dataEntries[r]) - image.sectionRva + image.resourceSection;
@@ -50,7 +40,7 @@ void TouchEverything(const ResourceModule& module) {
 }
 
 TEST(ModuleFile, ReadsWhatTheImageHolds) {
-  const BuiltImage image = Sample();
+  const BuiltImage image = SampleImage();
   const ScratchFile file("sample.dll", image.bytes);
   std::string error;
   const auto module = ResourceModule::Open(file.Path(), &error);
@@ -72,7 +62,7 @@ TEST(ModuleFile, ReadsWhatTheImageHolds) {
 // Cut after it was opened, the file still answers for what lies before the cut and misses the
 // rest; a bitmap's size needs only its header.
 TEST(ModuleFile, ACutAfterOpeningMissesOnlyWhatIsGone) {
-  const BuiltImage image = Sample();
+  const BuiltImage image = SampleImage();
   std::vector<size_t> cuts = {0, 0x40, image.resourceSection, image.bytes.size() - 1};
   for (const Resource r : {kStrings, kPicture, kSound, kBlob}) {
     cuts.push_back(DataBegin(image, r));
@@ -104,7 +94,7 @@ TEST(ModuleFile, ACutAfterOpeningMissesOnlyWhatIsGone) {
 
 // Rewritten in place after it was opened: whatever the lookups find is checked as before.
 TEST(ModuleFile, BytesChangedAfterOpeningAreSafe) {
-  const BuiltImage image = Sample();
+  const BuiltImage image = SampleImage();
   std::mt19937 random(1306);
   std::vector<std::vector<uint8_t>> rewrites;
   rewrites.emplace_back(image.bytes.size(), 0xFF);
@@ -134,7 +124,7 @@ TEST(ModuleFile, BytesChangedAfterOpeningAreSafe) {
 }
 
 TEST(ModuleFile, TheOpenModuleOutlivesItsName) {
-  const ScratchFile file("removed.dll", Sample().bytes);
+  const ScratchFile file("removed.dll", SampleImage().bytes);
   std::string error;
   const auto module = ResourceModule::Open(file.Path(), &error);
   ASSERT_NE(module, nullptr) << error;
@@ -146,14 +136,14 @@ TEST(ModuleFile, TheOpenModuleOutlivesItsName) {
 TEST(ModuleFile, FilesPastTheLimitAreRefusedUnread) {
   EXPECT_EQ(kMaxModuleSize, uint64_t{64} << 20);
   // Sparse: the size is there, the bytes never are.
-  const ScratchFile big("big.dll", Sample().bytes);
+  const ScratchFile big("big.dll", SampleImage().bytes);
   big.Resize(kMaxModuleSize + 1);
   std::string error;
   EXPECT_EQ(ResourceModule::Open(big.Path(), &error), nullptr);
   EXPECT_NE(error.find(big.Path()), std::string::npos) << error;
   EXPECT_NE(error.find("64 MiB"), std::string::npos) << error;
 
-  const ScratchFile edge("edge.dll", Sample().bytes);
+  const ScratchFile edge("edge.dll", SampleImage().bytes);
   edge.Resize(kMaxModuleSize);
   const auto module = ResourceModule::Open(edge.Path(), &error);
   ASSERT_NE(module, nullptr) << error;

@@ -20,7 +20,7 @@
 namespace {
 
 constexpr int kRepeats = 1000;
-constexpr int kBatches = 5;
+constexpr int kBatches = 9;
 
 // Microseconds per call in the best of a few batches: on a shared machine the slower ones
 // measure the neighbours.

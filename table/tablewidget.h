@@ -10,6 +10,7 @@
 
 #include "rects.h"
 
+class QPainter;
 class TableBuffer;
 
 class TableWidget : public QWidget {
@@ -49,6 +50,7 @@ class TableWidget : public QWidget {
 
  private:
   bool Smooth() const;
+  void DrawScaled(QPainter& painter, const QImage& image, const QRect& band) const;
 
   TableBuffer& buffer_;
   double scale_ = 1.0;

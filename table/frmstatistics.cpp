@@ -1,6 +1,7 @@
 #include "frmstatistics.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -77,22 +78,31 @@ TfrmStatistics::TfrmStatistics(std::function<std::string(Seat)> names, QWidget* 
     made->setAlignment(alignment | Qt::AlignVCenter);
     return made;
   };
-  const auto heading = [&](const char* text, int x, int y, int width) {
-    QLabel* made = label(x, y, width, Qt::AlignLeft);
-    QFont bold = font();
-    bold.setBold(true);
-    bold.setUnderline(true);
+  QFont bold = font();
+  bold.setPixelSize(10);
+  bold.setBold(true);
+  bold.setUnderline(true);
+  const QFontMetrics boldMetrics(bold);
+  const auto heading = [&](const char* text, int x, int y) {
+    const QString caption = QString::fromLatin1(text);
+    QLabel* made = label(x, y, boldMetrics.horizontalAdvance(caption) + 2, Qt::AlignLeft);
     made->setFont(bold);
-    made->setText(QString::fromLatin1(text));
+    made->setText(caption);
     SetColour(made, reviva::kScorePadHeading);
     return made;
   };
 
-  Label1 = heading("SCORE", 6, 6, 60);
-  SandBags = heading("HAND", 6, 62, 60);
-  Label4 = heading("SHOOT", 56, 120, 42);
-  Queen = heading("QUEEN", 99, 120, 42);
-  Jack = heading("JACK", 142, 120, 32);
+  Label1 = heading("SCORE", 6, 6);
+  SandBags = heading("HAND", 6, 62);
+  // The three count columns from the right edge, each value centred under its heading.
+  Jack = heading("JACK", 0, 120);
+  Queen = heading("QUEEN", 0, 120);
+  Label4 = heading("SHOOT", 0, 120);
+  int right = kClientWidth - 4;
+  for (QLabel* column : {Jack, Queen, Label4}) {
+    column->move(right - column->width(), column->y());
+    right = column->x() - 5;
+  }
 
   // Seat 1 top left, 2 top right, 3 bottom left, 4 bottom right.
   for (Seat seat = 1; seat <= 4; ++seat) {
@@ -103,13 +113,16 @@ TfrmStatistics::TfrmStatistics(std::function<std::string(Seat)> names, QWidget* 
     HandNames[seat] = label(x, 80 + 16 * row, 48, Qt::AlignLeft);
     HandValues[seat] = label(x + 48, 80 + 16 * row, 30, Qt::AlignRight);
   }
+  const auto under = [&](const QLabel* column, int y) {
+    return label(column->x(), y, column->width(), Qt::AlignHCenter);
+  };
   for (int row = 0; row < 4; ++row) {
     const Seat seat = kCountRows[row];
     const int y = 138 + 16 * row;
-    CountNames[seat] = label(8, y, 48, Qt::AlignLeft);
-    ShootValues[seat] = label(56, y, 36, Qt::AlignHCenter);
-    QueenValues[seat] = label(99, y, 38, Qt::AlignHCenter);
-    JackValues[seat] = label(142, y, 28, Qt::AlignHCenter);
+    CountNames[seat] = label(8, y, Label4->x() - 8, Qt::AlignLeft);
+    ShootValues[seat] = under(Label4, y);
+    QueenValues[seat] = under(Queen, y);
+    JackValues[seat] = under(Jack, y);
   }
 
   ListBox1 = new QListWidget(this);

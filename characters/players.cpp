@@ -257,6 +257,36 @@ void TfrmPlayers::ResetToIdle() {
   }
 }
 
+Rect TfrmPlayers::GetEyesRect(Seat seat, int value) const {
+  const PuppetRecord& record = GetPuppet(seat);
+  const Rect& place = value == 1 ? record.closedEyesPlace : record.attentionEyesPlace;
+  const QImage& picture = value == 1 ? record.closedEyes.picture : record.attentionEyes.picture;
+  return Rect{place.left, place.top, place.left + picture.width(), place.top + picture.height()};
+}
+
+Rect TfrmPlayers::GetBubbleRect(Seat seat) const {
+  const Rect& stored = GetPuppet(seat).bubbleRect;
+  if (!IsEmptyRect(stored)) return stored;
+  const Rect eyes = GetEyesRect(seat, 0);
+  return Rect{eyes.left - 20, eyes.top - 35, eyes.right + 20, eyes.bottom + 35};
+}
+
+QPoint TfrmPlayers::GetBubbleAnchor(Seat seat) const {
+  const Rect& anchor = GetPuppet(seat).bubbleAnchor;
+  if (anchor.left != 0 || anchor.top != 0) return QPoint(anchor.left, anchor.top);
+  const Rect area = GetBubbleRect(seat);
+  const int sum = area.left + area.right;
+  return QPoint(sum >= 0 ? sum / 2 : (sum - 1) / 2, area.top + 20);
+}
+
+bool TfrmPlayers::GetSpeechHistory(Seat seat, int n, std::string& text) const {
+  if (seat < 2 || seat > 4 || n < 1 || n > 10) return false;
+  const std::string& entry = GetPuppet(seat).speechHistory[size_t(n - 1)];
+  if (entry.empty()) return false;
+  text = entry;
+  return true;
+}
+
 bool TfrmPlayers::IsSeatActive(Seat /*seat*/) const {
   if (gGameMode == kModeNetwork) return false;
   return gGameState != kStateIdle;

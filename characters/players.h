@@ -2,6 +2,7 @@
 // The hidden form that holds the three opponents' characters (seat 2 Left, 3 Across, 4 Right):
 // loading a player plug-in into a seat's record, checking a chosen name before it is loaded,
 // and the seats' names, genders and poses as the rest of the game asks for them.
+#include <QPoint>
 #include <cstdint>
 #include <string>
 
@@ -39,6 +40,14 @@ class TfrmPlayers : public Characters {
   void ResetToIdle() override;
   bool IsSpeaking(Seat seat) const { return GetPuppet(seat).talking != 0; }
   bool IsSeatActive(Seat seat) const;
+
+  // The area where a press shows the seat's information tip, and the point the tip points at.
+  Rect GetBubbleRect(Seat seat) const;
+  QPoint GetBubbleAnchor(Seat seat) const;
+  // The eyes picture's place for an eyes value (1 closed, else open or at attention).
+  Rect GetEyesRect(Seat seat, int value) const;
+  // The n-th newest text the seat said, n from 1 to 10; false when there is none.
+  bool GetSpeechHistory(Seat seat, int n, std::string& text) const;
 
   // "top,left,bottom,right" of string id into a rectangle; the empty one when missing or bad.
   static Rect ReadPuppetRect(const reviva::res::ResourceModule& module, int32_t id);

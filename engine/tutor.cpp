@@ -6,7 +6,7 @@
 #include "tableview.h"
 
 void ClearSuggestedSlot() {
-  if (gSuggestedSlot == kNoSlot) return;
+  if (gGameState == kStateIdle || gSuggestedSlot == kNoSlot) return;
   GetTableView().RemoveHandSlotOutline(int16_t(gSuggestedSlot));
   gSuggestedSlot = kNoSlot;
 }

@@ -44,6 +44,10 @@ QPoint TableWidget::ToTable(QPointF widgetPoint) const {
   return QPoint(int(std::floor(widgetPoint.x() / scale_)), int(std::floor(widgetPoint.y() / scale_)));
 }
 
+QPoint TableWidget::ToScreen(QPoint tablePoint) const {
+  return mapToGlobal(QPoint(int(std::floor(tablePoint.x() * scale_)), int(std::floor(tablePoint.y() * scale_))));
+}
+
 QRect TableWidget::ToWidget(const QRect& tableRect) const {
   if (scale_ == 1.0) return tableRect;
   // Smoothing reaches a pixel past the edges.

@@ -260,7 +260,7 @@ void TfrmPlayers::ResetToIdle() {
 Rect TfrmPlayers::GetEyesRect(Seat seat, int value) const {
   const PuppetRecord& record = GetPuppet(seat);
   const Rect& place = value == 1 ? record.closedEyesPlace : record.attentionEyesPlace;
-  const QImage& picture = value == 1 ? record.closedEyes.picture : record.attentionEyes.picture;
+  const PuppetPicture& picture = value == 1 ? record.closedEyes.picture : record.attentionEyes.picture;
   return Rect{place.left, place.top, place.left + picture.width(), place.top + picture.height()};
 }
 

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "dibimage.h"
 #include "gamestate.h"
 #include "playerfiles.h"
 #include "pluginstrings.h"
@@ -23,28 +22,29 @@ struct LoadFailure {
   std::string reason;
 };
 
+// Each bitmap's header is checked as the plug-in loads; the pixels wait until they are drawn.
 class SpriteLoader {
  public:
-  explicit SpriteLoader(const reviva::res::ResourceModule& module) : module_(module) {}
+  explicit SpriteLoader(const std::shared_ptr<const reviva::res::ResourceModule>& module) : module_(module) {}
 
-  QImage Picture(uint32_t id) const { return DibToPicture(Read(id)); }
-  QImage Mask(uint32_t id) const { return DibToMask(Read(id)); }
+  PuppetPicture Picture(uint32_t id) const { return {module_, id, PuppetPicture::Kind::kPicture, Check(id)}; }
+  PuppetPicture Mask(uint32_t id) const { return {module_, id, PuppetPicture::Kind::kMask, Check(id)}; }
   PuppetSprite Sprite(uint32_t id) const { return {Picture(id), Mask(id + 1)}; }
 
  private:
-  std::optional<reviva::res::Dib> Read(uint32_t id) const {
-    if (!module_.Contains(reviva::res::kTypeBitmap, id))
+  reviva::res::DibInfo Check(uint32_t id) const {
+    if (!module_->Contains(reviva::res::kTypeBitmap, id))
       throw LoadFailure{"bitmap " + std::to_string(id) + " is missing"};
     std::string error;
-    auto dib = module_.Bitmap(id, &error);
-    if (!dib) throw LoadFailure{"bitmap " + std::to_string(id) + " is damaged (" + error + ")"};
-    return dib;
+    const auto info = module_->BitmapInfo(id, &error);
+    if (!info) throw LoadFailure{"bitmap " + std::to_string(id) + " is damaged (" + error + ")"};
+    return *info;
   }
 
-  const reviva::res::ResourceModule& module_;
+  const std::shared_ptr<const reviva::res::ResourceModule>& module_;
 };
 
-Rect PictureRect(const QImage& image) { return GetPictureRect(image.width(), image.height()); }
+Rect PictureRect(const PuppetPicture& picture) { return GetPictureRect(picture.width(), picture.height()); }
 
 bool IsEmptyRect(const Rect& r) { return r.top == r.bottom || r.left == r.right; }
 
@@ -130,7 +130,7 @@ bool TfrmPlayers::LoadPlayerPlugin(Seat seat, const std::string& file) {
   const auto rect = [&](int32_t id) { return ReadPuppetRect(m, id + off); };
   const auto flag = [&](int32_t id) { return uint8_t(ReadPuppetFlag(m, id + off) ? 1 : 0); };
   try {
-    const SpriteLoader load(m);
+    const SpriteLoader load(module);
     const auto id = [&](uint32_t base) { return base + uint32_t(off); };
     next.body = load.Sprite(id(5000));
     next.bodyRect = PictureRect(next.body.picture);
@@ -169,7 +169,7 @@ bool TfrmPlayers::LoadPlayerPlugin(Seat seat, const std::string& file) {
     next.bubbleAnchor = rect(6510);
     next.speechAnchor = next.bubbleAnchor;
 
-    next.photoFrame = m.Contains(reviva::res::kTypeBitmap, id(6600)) ? load.Mask(id(6600)) : QImage();
+    next.photoFrame = m.Contains(reviva::res::kTypeBitmap, id(6600)) ? load.Mask(id(6600)) : PuppetPicture();
   } catch (const LoadFailure& failure) {
     return failed(failure.reason);
   }
@@ -251,6 +251,36 @@ void TfrmPlayers::ResetToIdle() {
     record.mouthLayer = 0;
     record.eyesLayer = 0;
   }
+}
+
+Rect TfrmPlayers::GetEyesRect(Seat seat, int value) const {
+  const PuppetRecord& record = GetPuppet(seat);
+  const Rect& place = value == 1 ? record.closedEyesPlace : record.attentionEyesPlace;
+  const PuppetPicture& picture = value == 1 ? record.closedEyes.picture : record.attentionEyes.picture;
+  return Rect{place.left, place.top, place.left + picture.width(), place.top + picture.height()};
+}
+
+Rect TfrmPlayers::GetBubbleRect(Seat seat) const {
+  const Rect& stored = GetPuppet(seat).bubbleRect;
+  if (!IsEmptyRect(stored)) return stored;
+  const Rect eyes = GetEyesRect(seat, 0);
+  return Rect{eyes.left - 20, eyes.top - 35, eyes.right + 20, eyes.bottom + 35};
+}
+
+QPoint TfrmPlayers::GetBubbleAnchor(Seat seat) const {
+  const Rect& anchor = GetPuppet(seat).bubbleAnchor;
+  if (anchor.left != 0 || anchor.top != 0) return QPoint(anchor.left, anchor.top);
+  const Rect area = GetBubbleRect(seat);
+  const int sum = area.left + area.right;
+  return QPoint(sum >= 0 ? sum / 2 : (sum - 1) / 2, area.top + 20);
+}
+
+bool TfrmPlayers::GetSpeechHistory(Seat seat, int n, std::string& text) const {
+  if (seat < 2 || seat > 4 || n < 1 || n > 10) return false;
+  const std::string& entry = GetPuppet(seat).speechHistory[size_t(n - 1)];
+  if (entry.empty()) return false;
+  text = entry;
+  return true;
 }
 
 bool TfrmPlayers::IsSeatActive(Seat /*seat*/) const {

@@ -3,6 +3,7 @@
 // loading a player plug-in into a seat's record, checking a chosen name before it is loaded,
 // the seats' names, genders and poses as the rest of the game asks for them, and the state of
 // their talking, gestures and speech (kept in the records; drawing them is not done yet).
+#include <QPoint>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -41,6 +42,14 @@ class TfrmPlayers : public Characters {
   void SetPose(Seat seat, int16_t pose) override;
   void ResetToIdle() override;
   bool IsSeatActive(Seat seat) const;
+
+  // The area where a press shows the seat's information tip, and the point the tip points at.
+  Rect GetBubbleRect(Seat seat) const;
+  QPoint GetBubbleAnchor(Seat seat) const;
+  // The eyes picture's place for an eyes value (1 closed, else open or at attention).
+  Rect GetEyesRect(Seat seat, int value) const;
+  // The n-th newest text the seat said, n from 1 to 10; false when there is none.
+  bool GetSpeechHistory(Seat seat, int n, std::string& text) const;
 
   // Where the voices play: the WAVE bytes and a pan (1 left, 2 right, 3 centre) give the slot
   // (-1 none); a slot is asked whether it still plays; pause lets time pass while SaySomething

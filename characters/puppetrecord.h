@@ -1,20 +1,20 @@
 #pragma once
 // One opponent seat's character: the plug-in it came from, its names and gender, its pictures
 // and their places, and its animation and speech state.
-#include <QImage>
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "puppetpicture.h"
 #include "rects.h"
 #include "resourcemodule.h"
 
 enum PuppetGender : uint8_t { kPuppetFemale = 1, kPuppetMale = 2, kPuppetPrivate = 4 };
 
 struct PuppetSprite {
-  QImage picture;
-  QImage mask;
+  PuppetPicture picture;
+  PuppetPicture mask;
 };
 
 struct PuppetRecord {
@@ -82,6 +82,6 @@ struct PuppetRecord {
 
   Rect photoPlace;
   uint32_t photoBackground = 0;
-  QImage photoFrame;
+  PuppetPicture photoFrame;
   uint8_t alphaMask = 0;
 };

@@ -16,6 +16,8 @@ class NetworkSeat {
   virtual bool IsSeatPlayedHere(Seat /*seat*/) { return true; }
   virtual bool IsComputerSeat(Seat seat) { return seat != 1; }
   virtual bool IsNetworkHost() { return false; }
+  // The index of the network player at a seat, 0xFFFF when nobody sits there.
+  virtual uint16_t SeatToNetPlayer(Seat /*seat*/) { return 0xFFFF; }
 
   // Play.
   virtual void SendPlayCard(Seat /*seat*/, int16_t /*slot*/) {}

@@ -17,6 +17,10 @@ class ScorePad {
   virtual void SetScorePadJackCount(Seat /*seat*/, int16_t /*count*/) {}
   virtual void UpdateScorePad() {}
 
+  // The window: a click on the table's score-pad picture shows or hides it.
+  virtual bool IsWindowShown() { return false; }
+  virtual void ShowWindow(bool /*shown*/) {}
+
   // The history.
   virtual bool IsHistoryEmpty() { return true; }
   virtual void ClearHistory() {}

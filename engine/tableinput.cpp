@@ -2,6 +2,7 @@
 
 #include "gameflow.h"
 #include "gamestate.h"
+#include "playerinfo.h"
 #include "scorepad.h"
 #include "shellprompts.h"
 #include "tableview.h"
@@ -10,6 +11,8 @@
 void TableClick(const GameInput& input) {
   TableView& view = GetTableView();
   if (gTrickNumber > 0) view.EraseMarker();
+  // The state byte counts as signed: 255 (a network game over) is not a state of play.
+  if (gGameMode == kModeNetwork || int8_t(gGameState) > 15) GetPlayerInfo().ShowPlayerInfo(input.x, input.y);
   // While the computer finishes the hand, a click only stops it, even on a card.
   if (gDemoMode && gAutoFinish) {
     StopAutoFinish();
@@ -24,10 +27,17 @@ void TableClick(const GameInput& input) {
     if (GetShellPrompts().AskPlayGame()) NewSoloGame();
     return;
   }
+  ClickScorePadSprite(input);
   ClickAutoFinishSpot(input);
 }
 
 void TableKeyDown(const GameInput& input) { StepGame(input); }
+
+void ClickScorePadSprite(const GameInput& input) {
+  if (!InRect(input.x, input.y, GetTableView().GetScorePadSpriteRect())) return;
+  ScorePad& pad = GetScorePad();
+  pad.ShowWindow(!pad.IsWindowShown());
+}
 
 void ClickAutoFinishSpot(const GameInput& input) {
   if (gGameMode == kModeSolo && gGameState == kStateTrickPlay &&

@@ -69,6 +69,8 @@ class TableView {
   virtual Rect GetPassArrowRect() { return Rect{0, 0, -1, -1}; }
   // Where the location's ambient animation is drawn; a click on it starts the auto-finish.
   virtual Rect GetLocationAnimationRect() { return Rect{0, 0, -1, -1}; }
+  // The score-pad picture; a click on it shows or hides the Score Pad.
+  virtual Rect GetScorePadSpriteRect() { return Rect{0, 0, -1, -1}; }
   virtual Rect GetClientRect() { return Rect{0, 0, 640, 480}; }
 };
 

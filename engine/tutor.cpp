@@ -7,7 +7,7 @@
 #include "ticks.h"
 
 void ClearSuggestedSlot() {
-  if (gSuggestedSlot == kNoSlot) return;
+  if (gGameState == kStateIdle || gSuggestedSlot == kNoSlot) return;
   GetTableView().RemoveHandSlotOutline(int16_t(gSuggestedSlot));
   gSuggestedSlot = kNoSlot;
 }

@@ -3,13 +3,17 @@
 #include <chrono>
 #include <thread>
 
+#include "formbubble.h"
+#include "frmstatistics.h"
 #include "gameflow.h"
+#include "gamestate.h"
 #include "installcomputerplayers.h"
 #include "preferences.h"
 #include "programstrings.h"
 #include "scorepad.h"
 #include "shellwindows.h"
 #include "soundslots.h"
+#include "tablewidget.h"
 #include "thoughts.h"
 
 namespace {
@@ -42,13 +46,22 @@ GameWiring::GameWiring(const std::string& folder, const reviva::res::ResourceMod
       prompts_(answers ? *answers : dialogs_, windows, plugIns_),
       computerPlayers_(std::make_unique<AiComputerPlayers>()),
       soundEffects_([this] { return location_.PlugIn(); }, program_, [] { return gSoundEffects != 0; }),
+      bubbles_(owner, [] { return gBubbleDuration; }),
+      infoTip_(players_, windows),
+      scorePad_(std::make_unique<TfrmStatistics>(
+          [this](Seat seat) { return players_.GetPlayerName(seat, gGameMode == kModeNetwork ? 0 : 1); }, &owner)),
       viewInstalled_(TableViewSeam(), view_),
       sequencerInstalled_(SequencerSeam(), sequencer_),
       pacingInstalled_(PacingSeam(), sequencer_),
       charactersInstalled_(CharactersSeam(), players_),
       promptsInstalled_(ShellPromptsSeam(), prompts_),
       computerPlayersInstalled_(ComputerPlayersSeam(), *computerPlayers_),
-      soundEffectsInstalled_(SoundEffectsSeam(), soundEffects_) {
+      soundEffectsInstalled_(SoundEffectsSeam(), soundEffects_),
+      infoTipInstalled_(PlayerInfoSeam(), infoTip_),
+      scorePadInstalled_(ScorePadSeam(), *scorePad_) {
+  frmStatistics = scorePad_.get();
+  infoTip_.SetBubble(&bubbles_.Information());
+  view_.SetShowTableMessages([] { return gShowMessages != 0; });
   location_.SetFolder(folder_);
   location_.SetWavePlayer([](const std::vector<uint8_t>& wave, int pan) { PlayWave(wave, pan); });
   players_.SetFolder(folder_);
@@ -72,8 +85,16 @@ GameWiring::GameWiring(const std::string& folder, const reviva::res::ResourceMod
 }
 
 GameWiring::~GameWiring() {
-  view_.SetWidget(nullptr);
+  infoTip_.EndHold();
+  SetTable(nullptr);
   if (frmGameHelpers == &sequencer_) frmGameHelpers = nullptr;
+  if (frmStatistics == scorePad_.get()) frmStatistics = nullptr;
   if (frmPlayers == &players_) frmPlayers = nullptr;
   if (frmPlugIns == &plugIns_) frmPlugIns = nullptr;
+}
+
+void GameWiring::SetTable(TableWidget* table) {
+  view_.SetWidget(table);
+  bubbles_.SetTable(table);
+  infoTip_.SetTable(table);
 }

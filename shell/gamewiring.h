@@ -1,9 +1,9 @@
 #pragma once
 // The game's parts wired together for the main window: the location and the table view drawn
 // from it, the sound effects, the animation sequencer with the game's pacing, the opponents'
-// characters and the plug-in manager, the prompts and the computer players. Each is installed
-// where the engine and the table ask for it for as long as this object lives; what was
-// installed before is back when it goes.
+// characters and the plug-in manager, the prompts and the computer players, the bubbles, the
+// information tip and the Score Pad. Each is installed where the engine and the table ask for it
+// for as long as this object lives; what was installed before is back when it goes.
 #include <memory>
 #include <string>
 
@@ -11,16 +11,21 @@
 #include "frmgamehelpers.h"
 #include "location.h"
 #include "mainprompts.h"
+#include "playerinfotip.h"
 #include "players.h"
 #include "plugins.h"
 #include "promptdialogs.h"
+#include "scorepad.h"
 #include "screensequencecanvas.h"
 #include "screentableview.h"
 #include "seam.h"
 #include "soundeffectplayers.h"
+#include "tablebubbles.h"
 
 class QWidget;
 class ShellWindows;
+class TableWidget;
+class TfrmStatistics;
 
 namespace reviva::res {
 class ResourceModule;
@@ -36,6 +41,9 @@ class GameWiring {
   GameWiring(const GameWiring&) = delete;
   GameWiring& operator=(const GameWiring&) = delete;
 
+  // The table widget that shows the game: the view draws into it, the bubbles point into it.
+  void SetTable(TableWidget* table);
+
   const std::string& Folder() const { return folder_; }
   const reviva::res::ResourceModule& Program() const { return program_; }
   TfrmLocation& Location() { return location_; }
@@ -45,6 +53,9 @@ class GameWiring {
   TfrmPlugIns& PlugIns() { return plugIns_; }
   // The channel every message and question of the game goes through.
   ShellPrompts& Prompts() { return prompts_; }
+  TableBubbles& Bubbles() { return bubbles_; }
+  PlayerInfoTip& InfoTip() { return infoTip_; }
+  TfrmStatistics& ScorePadWindow() { return *scorePad_; }
 
  private:
   std::string folder_;
@@ -59,6 +70,9 @@ class GameWiring {
   MainPrompts prompts_;
   std::unique_ptr<ComputerPlayers> computerPlayers_;
   reviva::SoundEffectPlayers soundEffects_;
+  TableBubbles bubbles_;
+  PlayerInfoTip infoTip_;
+  std::unique_ptr<TfrmStatistics> scorePad_;
   reviva::ScopedInstall<TableView, TableView> viewInstalled_;
   reviva::ScopedInstall<Sequencer, Sequencer> sequencerInstalled_;
   reviva::ScopedInstall<Pacing, Pacing> pacingInstalled_;
@@ -66,4 +80,6 @@ class GameWiring {
   reviva::ScopedInstall<ShellPrompts, ShellPrompts> promptsInstalled_;
   reviva::ScopedInstall<ComputerPlayers, StandInComputerPlayers> computerPlayersInstalled_;
   reviva::ScopedInstall<SoundEffects, SoundEffects> soundEffectsInstalled_;
+  reviva::ScopedInstall<PlayerInfo, PlayerInfo> infoTipInstalled_;
+  reviva::ScopedInstall<ScorePad, ScorePad> scorePadInstalled_;
 };

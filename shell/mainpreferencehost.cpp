@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "frmstatistics.h"
 #include "fullscreenwindow.h"
 #include "gamewiring.h"
 
@@ -16,6 +17,26 @@ void MainPreferenceHost::MoveMainWindow(reviva::WindowPlace place) {
 reviva::WindowPlace MainPreferenceHost::MainWindowPlace() {
   const QPoint at = fullScreen_.NormalPlace();
   return {at.y(), at.x()};
+}
+
+int MainPreferenceHost::ScorePadWidth() { return game_.ScorePadWindow().frameGeometry().width(); }
+
+// The place is the frame's. The height is the pad's own, without the frame: a window manager
+// tells the frame only after the window is shown, and a height taken with it would grow by the
+// title bar at every start.
+void MainPreferenceHost::ShowScorePad(reviva::ScorePadPlace place) {
+  TfrmStatistics& pad = game_.ScorePadWindow();
+  pad.move(place.left, place.top);
+  pad.resize(pad.width(), place.height);
+  pad.show();
+}
+
+bool MainPreferenceHost::ScorePadVisible() { return game_.ScorePadWindow().isVisible(); }
+
+reviva::ScorePadPlace MainPreferenceHost::ScorePadWindowPlace() {
+  const TfrmStatistics& pad = game_.ScorePadWindow();
+  const QRect frame = pad.frameGeometry();
+  return {frame.top(), frame.left(), pad.height()};
 }
 
 std::string MainPreferenceHost::CharacterFile(Seat seat) {

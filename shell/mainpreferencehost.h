@@ -16,6 +16,10 @@ class MainPreferenceHost : public reviva::PreferenceHost {
   int MainWindowHeight() override;
   void MoveMainWindow(reviva::WindowPlace place) override;
   reviva::WindowPlace MainWindowPlace() override;
+  int ScorePadWidth() override;
+  void ShowScorePad(reviva::ScorePadPlace place) override;
+  bool ScorePadVisible() override;
+  reviva::ScorePadPlace ScorePadWindowPlace() override;
   std::string CharacterFile(Seat seat) override;
   std::string LocationFile() override;
   int LocationView() override;

@@ -22,6 +22,7 @@
 #include "dropfiles.h"
 #include "frmgamehelpers.h"
 #include "frmgamerules.h"
+#include "frmstatistics.h"
 #include "fullscreenwindow.h"
 #include "gameflow.h"
 #include "gamestate.h"
@@ -87,7 +88,7 @@ Tfrmmain::Tfrmmain(Options options)
   setCentralWidget(central_);
   Table = new TableWidget(location.Buffer(), central_);
   Table->setGeometry(0, 0, kClientWidth, kTableHeight);
-  game_->View().SetWidget(Table);
+  game_->SetTable(Table);
   BuildChatPanel(central_);
   BuildMenus();
   fullScreen_ = std::make_unique<FullScreenWindow>(*this, *central_, *Table, *ChatPanel, [this] {
@@ -213,7 +214,6 @@ void Tfrmmain::BuildMenus() {
   SoloStats1 = item(Game1, "Solo Stats...");
   SoloStats1->setEnabled(false);
   ShowScorePad1 = item(Game1, "Show Score Pad", ctrl(Qt::Key_1));
-  ShowScorePad1->setEnabled(false);
   ShowLastTrick1 = item(Game1, "Show &Last Trick", ctrl(Qt::Key_L));
   ShowLastTrick1->setEnabled(false);
   Game1->addSeparator();
@@ -252,6 +252,7 @@ void Tfrmmain::BuildMenus() {
   connect(Quit1, &QAction::triggered, this, &Tfrmmain::Quit1Click);
   connect(Copy1, &QAction::triggered, this, &Tfrmmain::Copy1Click);
   connect(Rules1, &QAction::triggered, this, &Tfrmmain::Rules1Click);
+  connect(ShowScorePad1, &QAction::triggered, this, &Tfrmmain::ShowScorePad1Click);
   connect(Tutor1, &QAction::triggered, this, &Tfrmmain::Tutor1Click);
   connect(Telepathy1, &QAction::triggered, this, &Tfrmmain::Telepathy1Click);
   connect(PemrysRevivaHelp1, &QAction::triggered, this, &Tfrmmain::PemrysRevivaHelp1Click);
@@ -449,7 +450,8 @@ void Tfrmmain::DoSequenceStep() {
 }
 
 void Tfrmmain::Timer1Timer() {
-  if (StartingUp || closed_) return;
+  // While the information tip shows, the game waits for the button to come up.
+  if (StartingUp || closed_ || game_->InfoTip().Held()) return;
   // The tick passes the hook like any message: the welcome question, the sequencer, the menus.
   if (HookActive()) {
     if (gFirstRun && !gWelcomeAsked) AskWelcome();
@@ -472,6 +474,12 @@ void Tfrmmain::Rules1Click() {
   BeginModal();
   ShowRulesDialog(*rules_);
   EndModal();
+}
+
+void Tfrmmain::ShowScorePad1Click() {
+  TfrmStatistics& pad = game_->ScorePadWindow();
+  pad.show();
+  pad.raise();
 }
 
 void Tfrmmain::Tutor1Click() {

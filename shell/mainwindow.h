@@ -158,6 +158,7 @@ class Tfrmmain : public QMainWindow, public AppMessageTarget, public ShellWindow
   void Quit1Click() { close(); }
   void Copy1Click();
   void Rules1Click();
+  void ShowScorePad1Click();
   void Tutor1Click();
   void Telepathy1Click();
   void PemrysRevivaHelp1Click();

@@ -20,7 +20,6 @@ bool GameStartUp::StartUp() {
   gAutoFinish = 0;
   reviva::StartSound([](const std::string& text) { GetShellPrompts().ShowMessage(text); });
   LoadPreferences(preferences_);
-  game_.View().SetShowTableMessages(gShowMessages != 0);
   windows_.UpdateMenus();
   if (!LoadPlugInSettings()) return false;
   gGameState = kStateIdle;

@@ -85,9 +85,10 @@ bool TfrmLocation::LoadLocationPlugin(const std::string& name) {
   std::string error;
   auto module = OpenModule(folder_, name, &error);
   if (module) {
-    // Without its background or its sheet a location cannot draw a table.
+    // Without its background or its sheet a location cannot draw a table. Their headers vouch
+    // for them; they are decoded when drawn.
     for (const int32_t id : {kBitmapBackground, kBitmapSheet, kBitmapSheetMask}) {
-      if (!module->Contains(reviva::res::kTypeBitmap, id) || !module->Bitmap(id)) {
+      if (!module->Contains(reviva::res::kTypeBitmap, id) || !module->BitmapInfo(id)) {
         module.reset();
         break;
       }

@@ -113,7 +113,7 @@ bool ScreenTableView::TrackPassArrowPress() {
 }
 
 void ScreenTableView::ShowTableMessage(const std::string& text) {
-  if (showTableMessages_) status_.UpdateStatusText(text);
+  if (!showTableMessages_ || showTableMessages_()) status_.UpdateStatusText(text);
 }
 
 void ScreenTableView::SetWaitCursor(bool waiting) {
@@ -129,6 +129,8 @@ Rect ScreenTableView::GetHandSlotRect(int16_t slot) { return location_.Layout().
 Rect ScreenTableView::GetPassedCardRect(int16_t place) { return location_.Layout().GetPassedCardRect(place); }
 
 Rect ScreenTableView::GetLocationAnimationRect() { return location_.Layout().GetLocationAnimationRect(); }
+
+Rect ScreenTableView::GetScorePadSpriteRect() { return location_.Layout().GetScorePadSpriteRect(); }
 
 Rect ScreenTableView::GetClientRect() {
   if (widget_) return Rect{0, 0, widget_->ClientSize().width(), widget_->ClientSize().height()};

@@ -2,6 +2,7 @@
 // The game's table view on screen: what the engine asks of the table, done on the location's
 // back buffer and shown in the table widget.
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,8 +21,8 @@ class ScreenTableView : public TableView {
 
   // The widget that shows the table (none: offscreen, nothing is shown).
   void SetWidget(TableWidget* widget);
-  // Table messages go to the status line only while they are on.
-  void SetShowTableMessages(bool on) { showTableMessages_ = on; }
+  // Table messages go to the status line only while the preference is on.
+  void SetShowTableMessages(std::function<bool()> on) { showTableMessages_ = std::move(on); }
 
   TfrmLocation& Location() { return location_; }
   TableCards& Cards() { return cards_; }
@@ -68,6 +69,7 @@ class ScreenTableView : public TableView {
   Rect GetPassedCardRect(int16_t place) override;
   Rect GetPassArrowRect() override { return reviva_.GetPassArrowRect(); }
   Rect GetLocationAnimationRect() override;
+  Rect GetScorePadSpriteRect() override;
   Rect GetClientRect() override;
 
  private:
@@ -76,5 +78,5 @@ class ScreenTableView : public TableView {
   StatusLine status_;
   TfrmRevivaLocation reviva_;
   QPointer<TableWidget> widget_;
-  bool showTableMessages_ = true;
+  std::function<bool()> showTableMessages_;
 };

@@ -14,6 +14,11 @@ bool IsSeat(Seat seat) { return seat >= 1 && seat <= 4; }
 bool IsCardFace(Card card) { return card < kDeckSize; }
 int32_t SeatOffset(Seat seat) { return static_cast<int32_t>(seat) - 1; }
 
+Rect ParseLayoutText(std::string& text) {
+  if (text.size() > kLayoutTextMax) text.resize(kLayoutTextMax);
+  return ParseLayoutRect(text);
+}
+
 // Signed halves truncated toward zero, as the original's division was.
 int32_t Half(int32_t value) { return value / 2; }
 
@@ -33,13 +38,24 @@ TableLayout::TableLayout(reviva::StringLookup programStrings, Report report)
 
 void TableLayout::SetPlugIn(const reviva::res::ResourceModule* plugIn) {
   plugIn_ = plugIn;
+  plugInRects_.clear();
   reported_.clear();
 }
 
+const std::optional<Rect>& TableLayout::PlugInRect(int32_t id) {
+  const auto known = plugInRects_.find(id);
+  if (known != plugInRects_.end()) return known->second;
+  std::optional<Rect> r;
+  if (plugIn_ != nullptr && id >= 0) {
+    if (auto text = plugIn_->String(static_cast<uint32_t>(id)); text && !text->empty()) r = ParseLayoutText(*text);
+  }
+  return plugInRects_.emplace(id, r).first->second;
+}
+
 Rect TableLayout::GetLocationRect(int32_t id) {
+  if (const auto& own = PlugInRect(id)) return *own;
   std::optional<std::string> text;
-  if (plugIn_ != nullptr && id >= 0) text = plugIn_->String(static_cast<uint32_t>(id));
-  if ((!text || text->empty()) && programStrings_ && id >= 0) text = programStrings_(static_cast<uint32_t>(id));
+  if (programStrings_ && id >= 0) text = programStrings_(static_cast<uint32_t>(id));
   if (!text || text->empty()) {
     // Lookups run inside drawings; the message is queued and shown once per id.
     if (reported_.insert(id).second && report_) {
@@ -49,8 +65,7 @@ Rect TableLayout::GetLocationRect(int32_t id) {
     }
     return Rect{};
   }
-  if (text->size() > kLayoutTextMax) text->resize(kLayoutTextMax);
-  return ParseLayoutRect(*text);
+  return ParseLayoutText(*text);
 }
 
 Rect TableLayout::GetHandOrigin() {

@@ -4,8 +4,10 @@
 // them. Nothing is cached, so a new location takes effect with the next drawing.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 #include "cards.h"
 #include "layoutrect.h"
@@ -62,6 +64,7 @@ class TableLayout {
   void SetPlugIn(const reviva::res::ResourceModule* plugIn);
 
   // The id's rectangle; one found nowhere is reported once per id and plug-in and reads empty.
+  // The plug-in's own are read and parsed once per plug-in: a redraw asks for hundreds.
   Rect GetLocationRect(int32_t id);
 
   Rect GetHandOrigin();
@@ -95,9 +98,12 @@ class TableLayout {
 
  private:
   Rect PlaceOnTrickCard(Seat seat, int32_t offsetId, const Rect& sprite);
+  // The plug-in's rectangle of the id, none when it has no text for it.
+  const std::optional<Rect>& PlugInRect(int32_t id);
 
   reviva::StringLookup programStrings_;
   Report report_;
   const reviva::res::ResourceModule* plugIn_ = nullptr;
+  std::unordered_map<int32_t, std::optional<Rect>> plugInRects_;
   std::set<int32_t> reported_;
 };

@@ -44,6 +44,10 @@ QPoint TableWidget::ToTable(QPointF widgetPoint) const {
   return QPoint(int(std::floor(widgetPoint.x() / scale_)), int(std::floor(widgetPoint.y() / scale_)));
 }
 
+QPoint TableWidget::ToScreen(QPoint tablePoint) const {
+  return mapToGlobal(QPoint(int(std::floor(tablePoint.x() * scale_)), int(std::floor(tablePoint.y() * scale_))));
+}
+
 QRect TableWidget::ToWidget(const QRect& tableRect) const {
   if (scale_ == 1.0) return tableRect;
   // Smoothing reaches a pixel past the edges.
@@ -61,17 +65,41 @@ bool TableWidget::Smooth() const { return scale_ != std::floor(scale_); }
 void TableWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect area = event->rect();
-  painter.fillRect(area, Qt::black);
   const QImage& image = buffer_.BackBuffer();
+  // The table covers all but what lies beyond its (scaled) size.
+  if (image.isNull() || !QRect(QPoint(0, 0), scale_ == 1.0 ? image.size() : ScaledSize()).contains(area))
+    painter.fillRect(area, Qt::black);
   if (image.isNull()) return;
   if (scale_ == 1.0) {
     painter.drawImage(area.topLeft(), image, area);
     return;
   }
-  // The whole picture under one transform, clipped to the area, so partial repaints match.
+  // Qt hands a scaled fill of 96 rows or more to its thread pool. For the few rows a card covers
+  // the hand-over costs more than the drawing, so a small area is drawn in bands of fewer rows;
+  // a large one is left to the pool.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, Smooth());
+  constexpr int kPooledRows = 256;
+  const int bandRows = area.height() < kPooledRows ? 64 : area.height();
+  for (int top = area.top(); top <= area.bottom(); top += bandRows) {
+    const QRect band(area.left(), top, area.width(), std::min(bandRows, area.bottom() + 1 - top));
+    DrawScaled(painter, image, band);
+  }
+}
+
+// Only the table pixels under the band, and those the smoothing reaches from just outside it,
+// under the transform of the whole picture: a partial repaint shows what a full one would.
+void TableWidget::DrawScaled(QPainter& painter, const QImage& image, const QRect& band) const {
+  const int margin = Smooth() ? 1 : 0;
+  const QRect source =
+      QRect(QPoint(int(std::floor(band.left() / scale_)) - margin, int(std::floor(band.top() / scale_)) - margin),
+            QPoint(int(std::ceil((band.right() + 1) / scale_)) + margin,
+                   int(std::ceil((band.bottom() + 1) / scale_)) + margin))
+          .intersected(image.rect());
+  if (source.isEmpty()) return;
+  painter.resetTransform();
+  painter.setClipRect(band);
   painter.scale(scale_, scale_);
-  painter.drawImage(QPointF(0, 0), image);
+  painter.drawImage(source.topLeft(), image, source);
 }
 
 void TableWidget::mousePressEvent(QMouseEvent* event) {

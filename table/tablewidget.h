@@ -10,6 +10,7 @@
 
 #include "rects.h"
 
+class QPainter;
 class TableBuffer;
 
 class TableWidget : public QWidget {
@@ -33,6 +34,8 @@ class TableWidget : public QWidget {
   QSize ClientSize() const { return scale_ == 1.0 ? size() : TableSize(); }
   QSize ScaledSize() const;
   QPoint ToTable(QPointF widgetPoint) const;
+  // The screen point that shows a point of the table.
+  QPoint ToScreen(QPoint tablePoint) const;
   // The widget pixels that show a rectangle of the table.
   QRect ToWidget(const QRect& tableRect) const;
 
@@ -49,6 +52,7 @@ class TableWidget : public QWidget {
 
  private:
   bool Smooth() const;
+  void DrawScaled(QPainter& painter, const QImage& image, const QRect& band) const;
 
   TableBuffer& buffer_;
   double scale_ = 1.0;

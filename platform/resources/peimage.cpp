@@ -18,7 +18,7 @@ bool Fail(std::string* error, const char* why) {
 
 }  // namespace
 
-bool PeImage::Parse(ByteView file, std::string* error) {
+bool PeImage::Parse(SourceView file, std::string* error) {
   sections_.clear();
   resourceRva_ = resourceSize_ = 0;
   uint16_t mz = 0;
@@ -34,7 +34,7 @@ bool PeImage::Parse(ByteView file, std::string* error) {
     return Fail(error, "truncated file header");
   const size_t optional = coff + 20;
   if (!file.Has(optional, optionalSize)) return Fail(error, "truncated optional header");
-  const ByteView opt(file.data() + optional, optionalSize);
+  const SourceView opt = file.Sub(optional, optionalSize);
   uint16_t magic = 0;
   if (!opt.U16(0, &magic)) return Fail(error, "optional header too small");
   size_t countOffset = 0, directories = 0;

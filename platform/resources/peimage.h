@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "byteview.h"
+#include "bytesource.h"
 
 namespace reviva::res {
 
 class PeImage {
  public:
   // False and *error set when the headers are damaged or a section lies outside the file.
-  bool Parse(ByteView file, std::string* error);
+  bool Parse(SourceView file, std::string* error);
 
   bool IsPe32Plus() const { return pe32Plus_; }
   // RVA and size of the resource directory as the headers give it; 0 and 0 when there is none.

@@ -1,7 +1,5 @@
 #include "programresources.h"
 
-#include <vector>
-
 extern "C" const unsigned char* reviva_program_module_data();
 extern "C" unsigned long reviva_program_module_size();
 
@@ -13,9 +11,8 @@ struct Loaded {
   std::string error;
 
   Loaded() {
-    const unsigned char* data = reviva_program_module_data();
-    std::vector<uint8_t> bytes(data, data + reviva_program_module_size());
-    module = res::ResourceModule::FromMemory(std::move(bytes), &error);
+    // Read where the executable holds them, for as long as it runs.
+    module = res::ResourceModule::FromBytes(reviva_program_module_data(), reviva_program_module_size(), &error);
     if (!module) module = res::ResourceModule::Empty();
   }
 };

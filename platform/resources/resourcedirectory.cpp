@@ -15,7 +15,7 @@ constexpr size_t kMaxEntries = 65536;
 
 class TreeReader {
  public:
-  TreeReader(ByteView file, const PeImage& image, ByteView tree, std::vector<ResourceEntry>* out)
+  TreeReader(SourceView file, const PeImage& image, SourceView tree, std::vector<ResourceEntry>* out)
       : file_(file), image_(image), tree_(tree), out_(out) {}
 
   bool Walk(uint32_t offset, int level, ResourceEntry* path) {
@@ -93,9 +93,9 @@ class TreeReader {
     return true;
   }
 
-  ByteView file_;
+  SourceView file_;
   const PeImage& image_;
-  ByteView tree_;
+  SourceView tree_;
   std::vector<ResourceEntry>* out_;
   std::unordered_set<uint32_t> visited_;
   std::string error_;
@@ -103,7 +103,7 @@ class TreeReader {
 
 }  // namespace
 
-bool ReadResourceDirectory(ByteView file, const PeImage& image, std::vector<ResourceEntry>* entries,
+bool ReadResourceDirectory(SourceView file, const PeImage& image, std::vector<ResourceEntry>* entries,
                            std::string* error) {
   entries->clear();
   if (image.ResourceRva() == 0 && image.ResourceSize() == 0) return true;
@@ -112,7 +112,7 @@ bool ReadResourceDirectory(ByteView file, const PeImage& image, std::vector<Reso
     if (error) *error = "the resource directory lies outside the file";
     return false;
   }
-  TreeReader reader(file, image, ByteView(file.data() + offset, available), entries);
+  TreeReader reader(file, image, file.Sub(offset, available), entries);
   ResourceEntry path;
   if (!reader.Walk(0, 0, &path)) {
     entries->clear();

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "byteview.h"
+#include "bytesource.h"
 #include "peimage.h"
 
 namespace reviva::res {
@@ -27,7 +27,7 @@ struct ResourceEntry {
 
 // Walks the tree; false and *error set when any part of it is damaged. Every directory may be
 // reached only once, which stops loops and keeps the work within the size of the file.
-bool ReadResourceDirectory(ByteView file, const PeImage& image, std::vector<ResourceEntry>* entries,
+bool ReadResourceDirectory(SourceView file, const PeImage& image, std::vector<ResourceEntry>* entries,
                            std::string* error);
 
 }  // namespace reviva::res

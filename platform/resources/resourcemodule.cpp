@@ -1,21 +1,19 @@
 #include "resourcemodule.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <tuple>
 
+#include "bytesource.h"
 #include "byteview.h"
 #include "codepage1252.h"
+#include "diblayout.h"
 #include "peimage.h"
 #include "resourcedirectory.h"
 
 namespace reviva::res {
 namespace {
 
-// Resource modules are small; anything past this is not one of ours.
-constexpr uintmax_t kMaxModuleSize = uintmax_t{256} << 20;
 constexpr uint16_t kLanguageNeutral = 0;
 constexpr uint16_t kLanguageEnglishUs = 0x409;
 constexpr uint32_t kStringsPerBlock = 16;
@@ -44,7 +42,7 @@ Key MakeKey(std::u16string_view typeName, uint16_t id) { return {UpperAscii(type
 
 struct ResourceModule::Impl {
   std::string path;
-  std::vector<uint8_t> image;
+  std::unique_ptr<ByteSource> source;
   struct Choice {
     size_t offset = 0;
     size_t size = 0;
@@ -53,7 +51,8 @@ struct ResourceModule::Impl {
   std::map<Key, Choice> index;
 
   bool Load(std::string* error) {
-    const ByteView file(image.data(), image.size());
+    PagedReader reader(*source);
+    const SourceView file(reader);
     PeImage pe;
     if (!pe.Parse(file, error)) return false;
     std::vector<ResourceEntry> entries;
@@ -73,10 +72,38 @@ struct ResourceModule::Impl {
     return it == index.end() ? nullptr : &it->second;
   }
 
+  bool Fetch(const Choice& c, ResourceBytes* bytes) const { return bytes->Fetch(*source, c.offset, c.size); }
+
+  const Choice* FindBitmap(uint32_t id, std::string* error) const {
+    const Choice* c = id <= 0xFFFF ? Find(MakeKey(kTypeBitmap, static_cast<uint16_t>(id))) : nullptr;
+    if (!c && error) *error = "no bitmap " + std::to_string(id);
+    return c;
+  }
+  static void Unreadable(uint32_t id, std::string* error) {
+    if (error) *error = "bitmap " + std::to_string(id) + " cannot be read";
+  }
+  // A bitmap's bytes; false and *error set when the file no longer holds them.
+  bool Fetch(const Choice& c, ResourceBytes* bytes, uint32_t id, std::string* error) const {
+    if (Fetch(c, bytes)) return true;
+    Unreadable(id, error);
+    return false;
+  }
+
   std::optional<std::vector<uint8_t>> Bytes(const Key& key) const {
     const Choice* c = Find(key);
     if (!c) return std::nullopt;
-    return std::vector<uint8_t>(image.begin() + c->offset, image.begin() + c->offset + c->size);
+    if (const uint8_t* direct = source->Direct(c->offset, c->size))
+      return std::vector<uint8_t>(direct, direct + c->size);
+    std::vector<uint8_t> bytes(c->size);
+    if (!source->Read(c->offset, c->size, bytes.data())) return std::nullopt;
+    return bytes;
+  }
+
+  static std::unique_ptr<ResourceModule> Make(std::unique_ptr<ByteSource> source, std::string* error) {
+    auto impl = std::make_unique<Impl>();
+    impl->source = std::move(source);
+    if (!impl->Load(error)) return nullptr;
+    return std::unique_ptr<ResourceModule>(new ResourceModule(std::move(impl)));
   }
 
   std::vector<uint32_t> Ids(const std::u16string& name, uint16_t type) const {
@@ -92,24 +119,10 @@ ResourceModule::ResourceModule(std::unique_ptr<Impl> impl) : impl_(std::move(imp
 ResourceModule::~ResourceModule() = default;
 
 std::unique_ptr<ResourceModule> ResourceModule::Open(const std::string& path, std::string* error) {
-  std::error_code ec;
-  const uintmax_t size = std::filesystem::file_size(path, ec);
-  if (ec) {
-    if (error) *error = "cannot read " + path + ": " + ec.message();
-    return nullptr;
-  }
-  if (size > kMaxModuleSize) {
-    if (error) *error = path + " is too large for a resource module";
-    return nullptr;
-  }
-  std::ifstream in(path, std::ios::binary);
-  std::vector<uint8_t> bytes(static_cast<size_t>(size));
-  if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
-    if (error) *error = "cannot read " + path;
-    return nullptr;
-  }
+  auto source = FileSource(path, kMaxModuleSize, error);
+  if (!source) return nullptr;
   std::string why;
-  auto module = FromMemory(std::move(bytes), &why);
+  auto module = Impl::Make(std::move(source), &why);
   if (!module) {
     if (error) *error = path + ": " + why;
     return nullptr;
@@ -119,21 +132,25 @@ std::unique_ptr<ResourceModule> ResourceModule::Open(const std::string& path, st
 }
 
 std::unique_ptr<ResourceModule> ResourceModule::FromMemory(std::vector<uint8_t> image, std::string* error) {
-  auto impl = std::make_unique<Impl>();
-  impl->image = std::move(image);
-  if (!impl->Load(error)) return nullptr;
-  return std::unique_ptr<ResourceModule>(new ResourceModule(std::move(impl)));
+  return Impl::Make(OwnedMemorySource(std::move(image)), error);
+}
+
+std::unique_ptr<ResourceModule> ResourceModule::FromBytes(const uint8_t* data, size_t size, std::string* error) {
+  return Impl::Make(MemorySource(data, size), error);
 }
 
 std::unique_ptr<ResourceModule> ResourceModule::Empty() {
-  return std::unique_ptr<ResourceModule>(new ResourceModule(std::make_unique<Impl>()));
+  auto impl = std::make_unique<Impl>();
+  impl->source = MemorySource(nullptr, 0);
+  return std::unique_ptr<ResourceModule>(new ResourceModule(std::move(impl)));
 }
 
 std::optional<std::u16string> ResourceModule::StringW(uint32_t id) const {
   if (id > 0xFFFF) return std::nullopt;
   const auto* block = impl_->Find(MakeKey(kTypeString, static_cast<uint16_t>(id / kStringsPerBlock + 1)));
-  if (!block) return std::nullopt;
-  const ByteView data(impl_->image.data() + block->offset, block->size);
+  ResourceBytes bytes;
+  if (!block || !impl_->Fetch(*block, &bytes)) return std::nullopt;
+  const ByteView data = bytes.View();
   size_t at = 0;
   for (uint32_t i = 0;; ++i) {
     uint16_t length = 0;
@@ -159,13 +176,29 @@ std::optional<std::string> ResourceModule::String(uint32_t id) const {
 }
 
 std::optional<Dib> ResourceModule::Bitmap(uint32_t id, std::string* error) const {
-  if (id > 0xFFFF) return std::nullopt;
-  const auto* c = impl_->Find(MakeKey(kTypeBitmap, static_cast<uint16_t>(id)));
-  if (!c) {
-    if (error) *error = "no bitmap " + std::to_string(id);
+  const auto* c = impl_->FindBitmap(id, error);
+  ResourceBytes bytes;
+  if (!c || !impl_->Fetch(*c, &bytes, id, error)) return std::nullopt;
+  return DecodePackedDib(bytes.View().data(), bytes.View().size(), error);
+}
+
+std::optional<DibInfo> ResourceModule::BitmapInfo(uint32_t id, std::string* error) const {
+  const auto* c = impl_->FindBitmap(id, error);
+  if (!c) return std::nullopt;
+  // The header alone, unless a run-length stream must be walked too.
+  uint8_t head[kDibHeadSize];
+  const size_t headSize = std::min(c->size, kDibHeadSize);
+  if (!impl_->source->Read(c->offset, headSize, head)) {
+    Impl::Unreadable(id, error);
     return std::nullopt;
   }
-  return DecodePackedDib(impl_->image.data() + c->offset, c->size, error);
+  const auto layout = ReadDibLayout(ByteView(head, headSize), c->size, error);
+  if (!layout) return std::nullopt;
+  if (layout->IsRle()) {
+    ResourceBytes bytes;
+    if (!impl_->Fetch(*c, &bytes, id, error) || !CheckDibBits(*layout, bytes.View(), error)) return std::nullopt;
+  }
+  return DibInfo{layout->width, layout->rows, layout->bitCount};
 }
 
 std::optional<std::vector<uint8_t>> ResourceModule::Wave(uint32_t id) const { return Raw(kTypeWave, id); }

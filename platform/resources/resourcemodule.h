@@ -1,7 +1,8 @@
 #pragma once
 // Reads the resources of a resource-only Windows module (PE32 or PE32+) as data. Nothing in a
 // module is ever executed or mapped as code; every offset is checked against the image, so a
-// damaged file fails to open with a reason instead of crashing.
+// damaged file fails to open with a reason instead of crashing. A file is read in place: opening
+// it reads its headers and its resource tree, each lookup reads only its own resource.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -19,6 +20,10 @@ inline constexpr uint16_t kTypeRcData = 10;  // RT_RCDATA
 // Sounds are stored under the named type "WAVE".
 inline constexpr std::u16string_view kTypeWave = u"WAVE";
 
+// Larger files are refused before anything of them is read. Our largest plug-in (a character
+// with its voices) is under 8 MiB; this leaves room for richer ones.
+inline constexpr uint64_t kMaxModuleSize = uint64_t{64} << 20;
+
 // A decoded device-independent bitmap, always top-down.
 struct Dib {
   int width = 0;
@@ -30,12 +35,23 @@ struct Dib {
                                   // 2^bitCount entries (padded with black), so every index is valid
 };
 
+// What a bitmap's header says.
+struct DibInfo {
+  int width = 0;
+  int height = 0;
+  int bitCount = 0;
+};
+
 class ResourceModule {
  public:
-  // Opens a module file; nullptr and *error set when it cannot be read or is damaged.
+  // Opens a module file; nullptr and *error set when it cannot be read, is larger than
+  // kMaxModuleSize or is damaged. The file stays open while the module lives; when it is cut
+  // short or changed meanwhile, lookups of what is gone miss instead of failing hard.
   static std::unique_ptr<ResourceModule> Open(const std::string& path, std::string* error);
-  // Reads a module held in memory (the program's own embedded module).
+  // Reads a module held in memory, which it keeps.
   static std::unique_ptr<ResourceModule> FromMemory(std::vector<uint8_t> image, std::string* error);
+  // Reads a module in memory that outlives it (the program's own embedded module), in place.
+  static std::unique_ptr<ResourceModule> FromBytes(const uint8_t* data, size_t size, std::string* error);
   // A module without resources: every lookup misses.
   static std::unique_ptr<ResourceModule> Empty();
 
@@ -49,6 +65,9 @@ class ResourceModule {
   std::optional<std::string> String(uint32_t id) const;
   // Bitmap resource (RT_BITMAP) decoded; *error (when given) tells why a present one failed.
   std::optional<Dib> Bitmap(uint32_t id, std::string* error = nullptr) const;
+  // The bitmap's size, checked as Bitmap checks it, without decoding its pixels (a run-length
+  // stream is walked, the others are not read).
+  std::optional<DibInfo> BitmapInfo(uint32_t id, std::string* error = nullptr) const;
   // Raw bytes of a resource of the named type "WAVE".
   std::optional<std::vector<uint8_t>> Wave(uint32_t id) const;
   // Raw bytes of an RCDATA resource.

@@ -14,7 +14,7 @@ bool DecodeRle(ByteView bits, int width, int height, bool fourBit, std::vector<u
   const size_t h = static_cast<size_t>(height);
   size_t x = 0, y = 0;  // y counts rows from the bottom
   auto put = [&](uint8_t index) {
-    if (x < w && y < h) (*indices)[(h - 1 - y) * w + x] = index;
+    if (indices && x < w && y < h) (*indices)[(h - 1 - y) * w + x] = index;
     ++x;
   };
   const uint8_t* d = bits.data();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "datafolder.h"
+#include "dibimage.h"
 #include "gamestate.h"
 #include "resetfortests.h"
 #include "resourcemodule.h"
@@ -79,7 +80,7 @@ TEST_F(PlayersTest, APlugInThatFailsHalfWayLeavesThePreviousCharacter) {
   data.Install({"plaHalf.dll"}, kFixtures);
   data.Write("plaBroken.dll", QByteArray("MZ this is not a module at all", 30));
   ASSERT_FALSE(players.LoadPlayerPlugin(2, "plaTov.dll"));
-  const qint64 body = players.GetPuppet(2).body.picture.cacheKey();
+  const qint64 body = players.GetPuppet(2).body.picture.Image().cacheKey();
 
   struct Case {
     const char* file;
@@ -92,12 +93,65 @@ TEST_F(PlayersTest, APlugInThatFailsHalfWayLeavesThePreviousCharacter) {
     const PuppetRecord& record = players.GetPuppet(2);
     EXPECT_EQ(record.fileName, "plaTov.dll");
     EXPECT_EQ(record.displayName, "Tov");
-    EXPECT_EQ(record.body.picture.cacheKey(), body);
+    EXPECT_EQ(record.body.picture.Image().cacheKey(), body);
     EXPECT_TRUE(record.HasLibrary());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find(c.file), std::string::npos) << messages[0];
     EXPECT_NE(messages[0].find(c.why), std::string::npos) << messages[0];
   }
+}
+
+std::vector<const PuppetPicture*> EveryPicture(const PuppetRecord& r) {
+  std::vector<const PuppetPicture*> all = {&r.photoFrame};
+  for (const PuppetSprite* s :
+       {&r.body, &r.gestures[0], &r.gestures[1], &r.poseSheet, &r.mouthSheet, &r.attentionEyes, &r.closedEyes}) {
+    all.push_back(&s->picture);
+    all.push_back(&s->mask);
+  }
+  return all;
+}
+
+TEST_F(PlayersTest, PicturesAreDecodedOnceWhenFirstAskedFor) {
+  data.Install({"plaTov.dll"});
+  ASSERT_FALSE(players.LoadPlayerPlugin(3, "plaTov.dll"));
+  const PuppetRecord& record = players.GetPuppet(3);
+  for (const PuppetPicture* p : EveryPicture(record)) EXPECT_FALSE(p->IsDecoded());
+
+  std::string error;
+  const auto module = reviva::res::ResourceModule::Open(data.Path() + "/plaTov.dll", &error);
+  ASSERT_TRUE(module) << error;
+  const QImage& body = record.body.picture.Image();
+  EXPECT_TRUE(record.body.picture.IsDecoded());
+  EXPECT_EQ(body, DibToPicture(module->Bitmap(5002)));
+  EXPECT_EQ(body.size(), QSize(record.body.picture.width(), record.body.picture.height()));
+  EXPECT_EQ(&record.body.picture.Image(), &body) << "decoded once";
+  EXPECT_EQ(record.body.mask.Image().format(), QImage::Format_Indexed8);
+  EXPECT_EQ(record.body.mask.Image(), DibToMask(module->Bitmap(5003)));
+
+  // A copy of the record shares what either of them decodes.
+  const PuppetRecord copy = record;
+  EXPECT_EQ(copy.body.picture.Image().cacheKey(), body.cacheKey());
+  EXPECT_FALSE(record.gestures[1].picture.IsDecoded());
+  EXPECT_FALSE(copy.gestures[1].picture.Image().isNull());
+  EXPECT_TRUE(record.gestures[1].picture.IsDecoded());
+}
+
+// What was not drawn yet is gone with the plug-in, or with its file rewritten meanwhile.
+TEST_F(PlayersTest, PicturesOfAGoneOrChangedPlugInAreEmpty) {
+  data.Install({"plaTov.dll", "plaRix.dll"});
+  ASSERT_FALSE(players.LoadPlayerPlugin(2, "plaTov.dll"));
+  ASSERT_FALSE(players.LoadPlayerPlugin(4, "plaRix.dll"));
+  EXPECT_FALSE(players.GetPuppet(2).body.mask.Image().isNull());
+  players.UnloadPlayerPlugin(2);
+  data.Write("plaRix.dll", QByteArray("changed on disk"));
+  for (const Seat seat : {Seat(2), Seat(4)}) {
+    SCOPED_TRACE(seat);
+    const PuppetRecord& record = players.GetPuppet(seat);
+    EXPECT_TRUE(record.body.picture.Image().isNull());
+    EXPECT_FALSE(record.body.picture.isNull()) << "its size stays known";
+    for (const PuppetPicture* p : EveryPicture(record)) (void)p->Image();
+  }
+  EXPECT_FALSE(players.GetPuppet(2).body.mask.Image().isNull()) << "decoded before the unload";
 }
 
 TEST_F(PlayersTest, OnlyInstalledPlugInsOfOneNameAreLoaded) {

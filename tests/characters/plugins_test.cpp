@@ -119,10 +119,10 @@ TEST_F(PlugInsTest, SetSeatPuppetWithTheSeatsFileDoesNotReload) {
   EXPECT_EQ(redraws, 1);
   EXPECT_EQ(composes, 1);
   EXPECT_EQ(pads, 1);
-  const qint64 body = players.GetPuppet(3).body.picture.cacheKey();
+  const qint64 body = players.GetPuppet(3).body.picture.Image().cacheKey();
   data.Write("plaRix.dll", "changed on disk");
   EXPECT_FALSE(plugIns.SetSeatPuppet(3, "plaRix.dll"));
-  EXPECT_EQ(players.GetPuppet(3).body.picture.cacheKey(), body);
+  EXPECT_EQ(players.GetPuppet(3).body.picture.Image().cacheKey(), body);
   EXPECT_EQ(redraws, 1);
 }
 

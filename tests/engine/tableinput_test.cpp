@@ -4,6 +4,7 @@
 
 #include "gameflow.h"
 #include "gamestate.h"
+#include "playerinfo.h"
 #include "playrules.h"
 #include "recorders.h"
 #include "trickplay.h"
@@ -13,12 +14,30 @@ namespace {
 
 constexpr Rect kAnimationRect{500, 20, 560, 80};
 const GameInput kOnAnimation = GameInput::LeftPress(530, 50);
+constexpr Rect kScorePadRect{20, 20, 60, 50};
+const GameInput kOnScorePad = GameInput::LeftPress(40, 30);
 
 // The table with the ambient animation at a known place.
 class AnimatedTable : public RecordingTable {
  public:
   using RecordingTable::RecordingTable;
   Rect GetLocationAnimationRect() override { return kAnimationRect; }
+  Rect GetScorePadSpriteRect() override { return kScorePadRect; }
+};
+
+// A Score Pad window that is only shown or not.
+class ShownPad : public RecordingScorePad {
+ public:
+  bool IsWindowShown() override { return shown; }
+  void ShowWindow(bool show) override { shown = show; }
+  bool shown = false;
+};
+
+// Keeps the points of the presses that asked for the information tip.
+class PressesOnPlayers : public PlayerInfo {
+ public:
+  void ShowPlayerInfo(int32_t x, int32_t y) override { points.push_back({x, y}); }
+  std::vector<std::pair<int32_t, int32_t>> points;
 };
 
 // Answers the play question as the test says.
@@ -39,6 +58,8 @@ class TableInputTest : public EngineTest {
     EngineTest::SetUp();
     TableViewSeam().Install(&animated);
     ShellPromptsSeam().Install(&question);
+    ScorePadSeam().Install(&shownPad);
+    PlayerInfoSeam().Install(&info);
   }
   // Trick play without a pass, stepped until seat 1 is to play.
   void StartHandAtSeatOne() {
@@ -58,6 +79,8 @@ class TableInputTest : public EngineTest {
 
   AnimatedTable animated{log};
   PlayQuestion question{log};
+  ShownPad shownPad;
+  PressesOnPlayers info;
 };
 
 TEST_F(TableInputTest, TheIdleTableAsksWhetherToPlayAndOnlyPlayStartsAGame) {
@@ -122,6 +145,57 @@ TEST_F(TableInputTest, AClickWhileTheAutoFinishRunsStopsItAndPlaysNoCard) {
   // The next click is the player's own again.
   TableClick(PressOnSlot(slot));
   EXPECT_EQ(gMain.PlayStep, kPlayPlaceCard);
+}
+
+TEST_F(TableInputTest, TheScorePadPictureShowsAndHidesThePadWhenTheStepLeavesTheClick) {
+  StartHandAtSeatOne();
+  TableClick(kOnScorePad);
+  EXPECT_TRUE(shownPad.shown);
+  TableClick(GameInput::LeftPress(kScorePadRect.right + 1, 30));
+  EXPECT_TRUE(shownPad.shown) << "beside the picture";
+  TableClick(kOnScorePad);
+  EXPECT_FALSE(shownPad.shown);
+
+  // On the idle table the click asks whether to play instead.
+  gGameState = kStateIdle;
+  TableClick(kOnScorePad);
+  EXPECT_EQ(question.asked, 1);
+  EXPECT_FALSE(shownPad.shown);
+}
+
+TEST_F(TableInputTest, APressAsksForTheInformationTipOnlyWhileAHandIsPlayedOrAtANetworkTable) {
+  struct Case {
+    uint32_t mode;
+    uint8_t state;
+    bool asked;
+  };
+  const Case cases[] = {
+      {kModeSolo, kStateIdle, false},         {kModeSolo, kStateDeal, false},
+      {kModeSolo, kStatePassing, true},       {kModeSolo, kStateTrickPlay, true},
+      {kModeSolo, kStateNetGameOver, false},  // 255 is -1 as a signed byte
+      {kModeNetwork, kStateNetWaiting, true}, {kModeNetwork, kStateNetBetweenHands, true},
+  };
+  for (const Case& c : cases) {
+    info.points.clear();
+    gGameMode = c.mode;
+    gGameState = c.state;
+    gMain.PlayStep = 0;
+    TableClick(GameInput::LeftPress(123, 45));
+    EXPECT_EQ(info.points.size(), c.asked ? 1u : 0u) << int(c.state);
+    if (c.asked && !info.points.empty()) EXPECT_EQ(info.points[0], std::make_pair(123, 45));
+  }
+}
+
+TEST_F(TableInputTest, TheTutorsOutlineIsLeftAloneOnTheIdleTable) {
+  gSuggestedSlot = 4;
+  gGameState = kStateIdle;
+  ClearSuggestedSlot();
+  EXPECT_EQ(gSuggestedSlot, 4);
+  EXPECT_FALSE(Logged("RemoveHandSlotOutline 4"));
+  gGameState = kStateTrickPlay;
+  ClearSuggestedSlot();
+  EXPECT_EQ(gSuggestedSlot, kNoSlot);
+  EXPECT_TRUE(Logged("RemoveHandSlotOutline 4"));
 }
 
 }  // namespace

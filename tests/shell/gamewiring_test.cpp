@@ -7,6 +7,9 @@
 #include <QWidget>
 
 #include "computerplayers.h"
+#include "formbubble.h"
+#include "frmstatistics.h"
+#include "playerinfo.h"
 #include "programresources.h"
 #include "sequencer.h"
 #include "shellwindows.h"
@@ -39,6 +42,11 @@ TEST(GameWiring, InstallsItsPartsForItsLifetimeThenPutsBackTheEarlierOnes) {
     EXPECT_NE(ComputerPlayersSeam().Installed(), nullptr);
     EXPECT_EQ(frmPlayers, &game.Players());
     EXPECT_EQ(frmPlugIns, &game.PlugIns());
+    EXPECT_EQ(PlayerInfoSeam().Installed(), &game.InfoTip());
+    EXPECT_EQ(ScorePadSeam().Installed(), &game.ScorePadWindow());
+    EXPECT_EQ(frmStatistics, &game.ScorePadWindow());
+    EXPECT_EQ(frmBubble, &game.Bubbles().Information());
+    EXPECT_EQ(bubCenter, game.Bubbles().ForSeat(3));
   }
   EXPECT_EQ(TableViewSeam().Installed(), &earlierTable);
   EXPECT_EQ(SequencerSeam().Installed(), nullptr);
@@ -47,6 +55,11 @@ TEST(GameWiring, InstallsItsPartsForItsLifetimeThenPutsBackTheEarlierOnes) {
   EXPECT_EQ(ComputerPlayersSeam().Installed(), nullptr);
   EXPECT_EQ(frmPlayers, nullptr);
   EXPECT_EQ(frmPlugIns, nullptr);
+  EXPECT_EQ(PlayerInfoSeam().Installed(), nullptr);
+  EXPECT_EQ(ScorePadSeam().Installed(), nullptr);
+  EXPECT_EQ(frmStatistics, nullptr);
+  EXPECT_EQ(frmBubble, nullptr);
+  EXPECT_EQ(bubCenter, nullptr);
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,7 +23,9 @@
 #include <vector>
 
 #include "datafolder.h"
+#include "formbubble.h"
 #include "frmgamehelpers.h"
+#include "frmstatistics.h"
 #include "gameflow.h"
 #include "gamestate.h"
 #include "location.h"
@@ -395,10 +399,11 @@ TEST_F(MainWindowTest, TheMenusFollowTheGame) {
   EXPECT_FALSE(w->Network1->menuAction()->isEnabled());
   EXPECT_TRUE(w->Tutor1->isEnabled());
   // Windows that arrive later are off, never a dead click.
-  for (QAction* later : {w->Preferences1, w->Opponents1, w->SoloStats1, w->ShowScorePad1, w->BossComing1,
-                         w->AboutGlimmetReviva1, w->SwitchTo[0]})
+  for (QAction* later :
+       {w->Preferences1, w->Opponents1, w->SoloStats1, w->BossComing1, w->AboutGlimmetReviva1, w->SwitchTo[0]})
     EXPECT_FALSE(later->isEnabled()) << later->text().toStdString();
   EXPECT_TRUE(w->Rules1->isEnabled());
+  EXPECT_TRUE(w->ShowScorePad1->isEnabled());
   EXPECT_EQ(w->Quit1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
   EXPECT_EQ(w->Preferences1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Semicolon));
 
@@ -644,6 +649,83 @@ TEST_F(MainWindowTest, AScriptedSoloHandIsPlayedByClicksThroughTheWindow) {
   EXPECT_FALSE(w->View().RevivaLocation().IsScoreBoardShown());
   EXPECT_EQ(gTrickNumber, 0);
   EXPECT_EQ(CountCards(gHands[1]), 13);
+
+  // The Score Pad holds the start, the hand's points, the separator and the totals.
+  ASSERT_NE(frmStatistics, nullptr);
+  ASSERT_EQ(frmStatistics->ListBox1->count(), 4);
+  EXPECT_EQ(frmStatistics->ListBox1->item(0)->text(), "    0    0    0    0");
+  EXPECT_EQ(frmStatistics->ListBox1->item(2)->text(), "------------------------");
+  EXPECT_EQ(frmStatistics->ScoreValues[2]->text().toInt(), gTotalScores[2]);
+}
+
+TEST_F(MainWindowTest, CtrlOneOpensTheScorePadAndTheTablesPictureTogglesIt) {
+  InstallGame();
+  Open();
+  Activate();
+  ASSERT_NE(frmStatistics, nullptr);
+  EXPECT_FALSE(frmStatistics->isVisible());
+  EXPECT_EQ(w->ShowScorePad1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_1));
+  Key(Qt::Key_1, Qt::ControlModifier);
+  EXPECT_TRUE(frmStatistics->isVisible());
+  EXPECT_EQ(frmStatistics->windowTitle(), "Score Pad");
+  Key(Qt::Key_1, Qt::ControlModifier);
+  EXPECT_TRUE(frmStatistics->isVisible()) << "the menu only shows it";
+
+  Activate();
+  StartSoloGame();
+  const Rect picture = w->View().GetScorePadSpriteRect();
+  ASSERT_LT(picture.left, picture.right);
+  const QPoint onPicture((picture.left + picture.right) / 2, (picture.top + picture.bottom) / 2);
+  Click(onPicture);
+  EXPECT_FALSE(frmStatistics->isVisible());
+  Click(onPicture);
+  EXPECT_TRUE(frmStatistics->isVisible());
+}
+
+TEST_F(MainWindowTest, TheScorePadsPlaceIsKeptInTheSettings) {
+  InstallGame();
+  Open();
+  frmStatistics->move(140, 90);
+  frmStatistics->resize(frmStatistics->width(), 420);
+  frmStatistics->show();
+  w->close();
+  {
+    const auto key = reviva::RegistryKey::Open(kSharedKeyPath, false);
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->ReadString("133", ""), "90,140,420");
+    EXPECT_EQ(key->ReadInteger("104", 0), 1);
+  }
+  w.reset();
+  reviva::ResetForTests();
+  Open();
+  ASSERT_NE(frmStatistics, nullptr);
+  EXPECT_TRUE(frmStatistics->isVisible());
+  EXPECT_EQ(frmStatistics->frameGeometry().topLeft(), QPoint(140, 90));
+  EXPECT_EQ(frmStatistics->height(), 420);
+}
+
+// With telepathy, a press on an opponent's head shows his thought until the button comes up;
+// the game's hook and tick wait meanwhile.
+TEST_F(MainWindowTest, APressOnAnOpponentShowsHisThoughtUntilTheRelease) {
+  InstallGame();
+  Open();
+  Activate();
+  StartSoloGame();
+  gTelepathy = 1;
+  const Rect head = w->Players().GetBubbleRect(3);
+  const QPoint onHead((head.left + head.right) / 2, (head.top + head.bottom) / 2);
+  const QPoint at = w->Table->mapTo(w.get(), onHead);
+  QTest::mousePress(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+  ASSERT_NE(frmBubble, nullptr);
+  EXPECT_TRUE(frmBubble->isVisible());
+  EXPECT_FALSE(frmBubble->Text().isEmpty());
+  EXPECT_EQ(frmBubble->TipOnScreen(), w->Table->ToScreen(w->Players().GetBubbleAnchor(3)));
+  EXPECT_FALSE(w->HookActive());
+  Ticks(3);
+  EXPECT_TRUE(frmBubble->isVisible());
+  QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+  EXPECT_FALSE(frmBubble->isVisible());
+  EXPECT_TRUE(w->HookActive());
 }
 
 }  // namespace

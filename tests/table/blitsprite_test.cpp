@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,99 @@ TEST(BlitSprite, Cases) {
       EXPECT_EQ(target, before);
     }
   }
+}
+
+namespace {
+
+// The blit pixel by pixel as the rules say, with nothing made faster.
+void ReferenceBlit(QImage& target, const QRect& clip, const QImage& sprite, const QImage* mask, uint8_t mode,
+                   const Rect& dst, const Rect& src) {
+  const int w = src.right - src.left, h = src.bottom - src.top;
+  if (w > sprite.width() || h > sprite.height() || (mask && (w > mask->width() || h > mask->height()))) return;
+  const QRect box = clip.intersected(target.rect());
+  for (int y = src.top; y < src.bottom; ++y) {
+    for (int x = src.left; x < src.right; ++x) {
+      const QPoint at(dst.left + x - src.left, dst.top + y - src.top);
+      if (!box.contains(at) || !sprite.valid(x, y) || (mask && !mask->valid(x, y))) continue;
+      const QRgb s = sprite.pixel(x, y);
+      if (!mask) {
+        target.setPixel(at, qRgb(qRed(s), qGreen(s), qBlue(s)));
+        continue;
+      }
+      const int index = mask->constScanLine(y)[x];
+      if (mode == kBlitPlain) {
+        if (index == 0) target.setPixel(at, qRgb(qRed(s), qGreen(s), qBlue(s)));
+        continue;
+      }
+      if (index == kMaskClear) continue;
+      const QList<QRgb> table = mask->colorTable();
+      const QRgb entry = table.isEmpty() ? qRgb(index, index, index) : index < table.size() ? table[index] : 0;
+      const auto channel = [](int old, int source, int transparency) {
+        return int(old + std::floor((source - old) * (255.0 - transparency) / 255.0));
+      };
+      const QRgb o = target.pixel(at);
+      target.setPixel(at, qRgb(channel(qRed(o), qRed(s), qRed(entry)), channel(qGreen(o), qGreen(s), qGreen(entry)),
+                               channel(qBlue(o), qBlue(s), qBlue(entry))));
+    }
+  }
+}
+
+}  // namespace
+
+// The blitter's own loops against the plain rule, on random pictures, masks, palettes and places.
+TEST(BlitSprite, MatchesThePixelByPixelRuleExactly) {
+  std::mt19937 random(13);
+  const auto any = [&](int n) { return int(random() % unsigned(n)); };
+  for (int round = 0; round < 300; ++round) {
+    SCOPED_TRACE(round);
+    QImage target(24, 16, round % 3 ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    for (int y = 0; y < target.height(); ++y)
+      for (int x = 0; x < target.width(); ++x) target.setPixel(x, y, random() | 0xFF000000u);
+    QImage sprite(12, 10, round % 4 ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    for (int y = 0; y < sprite.height(); ++y)
+      for (int x = 0; x < sprite.width(); ++x) sprite.setPixel(x, y, random());
+    const bool grey = round % 5 == 0;
+    QImage mask(12, 10, grey ? QImage::Format_Grayscale8 : QImage::Format_Indexed8);
+    if (!grey) {
+      // Few entries, some fully clear or opaque, so that every kind of index turns up.
+      QList<QRgb> table;
+      const int entries = 1 + any(256);
+      for (int i = 0; i < entries; ++i) {
+        const int kind = any(4);
+        table.append(kind == 0 ? qRgb(0, 0, 0) : kind == 1 ? qRgb(255, 255, 255) : QRgb(random()));
+      }
+      mask.setColorTable(table);
+    }
+    for (int y = 0; y < mask.height(); ++y) {
+      uint8_t* row = mask.scanLine(y);
+      for (int x = 0; x < mask.width(); ++x) row[x] = uint8_t(any(3) == 0 ? 255 : any(6) == 0 ? 0 : any(256));
+    }
+    const uint8_t mode = round % 7 == 0 ? kBlitPlain : kBlitBlend;
+    const bool masked = round % 11 != 0;
+    const Rect src{any(6) - 2, any(6) - 2, 4 + any(9), 4 + any(7)};
+    const Rect dst{any(30) - 6, any(22) - 6, 0, 0};
+    const QRect clip(any(12), any(8), 4 + any(20), 4 + any(12));
+    QImage expected = target.copy();
+    ReferenceBlit(expected, clip, sprite, masked ? &mask : nullptr, mode, dst, src);
+    BlitSprite(target, clip, sprite, masked ? &mask : nullptr, mode, dst, src);
+    ASSERT_EQ(target, expected);
+  }
+}
+
+TEST(BlitSprite, AChangedMaskTakesEffect) {
+  QImage target = Filled(4, 1, kWhite);
+  const QImage sprite = Filled(4, 1, kBlack);
+  QImage mask = Mask(4, 1, 9, PaletteWith(9, qRgb(255, 255, 255)));
+  BlitSprite(target, target.rect(), sprite, &mask, kBlitBlend, Rect{0, 0, 0, 0}, Rect{0, 0, 4, 1});
+  EXPECT_EQ(target.pixel(0, 0), kWhite);
+  mask.setColor(9, qRgb(0, 0, 0));
+  BlitSprite(target, target.rect(), sprite, &mask, kBlitBlend, Rect{0, 0, 0, 0}, Rect{0, 0, 4, 1});
+  EXPECT_EQ(target.pixel(0, 0), kBlack);
+  target.fill(kWhite);
+  mask.scanLine(0)[1] = 255;
+  BlitSprite(target, target.rect(), sprite, &mask, kBlitBlend, Rect{0, 0, 0, 0}, Rect{0, 0, 4, 1});
+  EXPECT_EQ(target.pixel(0, 0), kBlack);
+  EXPECT_EQ(target.pixel(1, 0), kWhite) << "a changed mask pixel takes effect";
 }
 
 TEST(BlitSprite, SourcePartlyOffTheSheetSkipsThoseColumns) {

@@ -375,10 +375,11 @@ TEST_F(TableRender, EraseMarkerRedrawsTheTableOnce) {
 }
 
 TEST_F(TableRender, TableMessagesFollowTheirSwitch) {
-  rig.view.SetShowTableMessages(false);
+  bool on = false;
+  rig.view.SetShowTableMessages([&on] { return on; });
   rig.view.ShowTableMessage("Hearts are broken");
   EXPECT_FALSE(rig.view.Status().IsStatusTextShown());
-  rig.view.SetShowTableMessages(true);
+  on = true;  // the switch is read at each message
   rig.view.ShowTableMessage("Hearts are broken");
   EXPECT_EQ(rig.view.Status().CurrentText(), "Hearts are broken");
 }

@@ -5,6 +5,9 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPainter>
+#include <cmath>
+#include <random>
 
 #include "fixturecolours.h"
 #include "tablebuffer.h"
@@ -123,6 +126,44 @@ TEST(TableWidget, APressReachesTheTableAtThePointItShows) {
   for (const Case& c : cases) {
     ScaledTable table(c.scale);
     EXPECT_EQ(table.Press(c.at), c.table) << c.scale << " at " << c.at.x() << "," << c.at.y();
+  }
+}
+
+// A scaled repaint draws only the part of the table under it; what it shows must be exactly what
+// the whole picture under the same transform and clip shows there, smoothing included.
+TEST(TableWidget, AScaledRepaintDrawsWhatTheWholePictureWould) {
+  std::mt19937 random(618);
+  for (const double scale : {1.25, 1.28, 1.6, 1.8, 2.0, 2.5}) {
+    SCOPED_TRACE(scale);
+    ScaledTable table(scale);
+    QImage& back = table.buffer.BackBuffer();
+    for (int y = 0; y < back.height(); ++y) {
+      QRgb* row = reinterpret_cast<QRgb*>(back.scanLine(y));
+      for (int x = 0; x < back.width(); ++x) row[x] = random() | 0xFF000000u;
+    }
+    const QSize size = table.widget.ScaledSize();
+    for (int k = 0; k < 15; ++k) {
+      // Small areas, and tall ones (drawn in one piece rather than in bands).
+      const int most = k % 5 ? 90 : 600;
+      const QRect area = QRect(int(random() % unsigned(size.width())), int(random() % unsigned(size.height())),
+                               1 + int(random() % unsigned(most)), 1 + int(random() % unsigned(most)))
+                             .intersected(QRect(QPoint(0, 0), size));
+      QImage whole(size, QImage::Format_RGB32);
+      whole.fill(Qt::white);
+      {
+        QPainter painter(&whole);
+        painter.setClipRect(area);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, scale != std::floor(scale));
+        painter.scale(scale, scale);
+        painter.drawImage(QPointF(0, 0), back);
+      }
+      // Painted where the screen has it, so that the device pixels are those of the screen.
+      QImage shown(size, QImage::Format_RGB32);
+      shown.fill(Qt::white);
+      table.widget.render(&shown, area.topLeft(), QRegion(area));
+      ASSERT_EQ(shown.copy(area), whole.copy(area))
+          << area.x() << "," << area.y() << " " << area.width() << "x" << area.height();
+    }
   }
 }
 

@@ -10,6 +10,7 @@
 #include "fixturecontent.h"
 #include "peimagebuilder.h"
 #include "resourcemodule.h"
+#include "scratchfile.h"
 
 namespace reviva::res {
 namespace {
@@ -18,17 +19,7 @@ using testing::BuiltImage;
 using testing::Peek32;
 using testing::Poke16;
 using testing::Poke32;
-
-BuiltImage Sample() {
-  return testing::BuildPeImage(
-      {
-          {kTypeString, u"", 1, 0x409, testing::StringBlock({u"", u"one"})},
-          {kTypeBitmap, u"", 7, 0x409, testing::FixturePictures()[0].dib},
-          {0, u"WAVE", 3, 0x409, testing::FixtureWave()},
-          {kTypeRcData, u"", 4, 0x409, {9, 8, 7}},
-      },
-      false);
-}
+using testing::SampleImage;
 
 // Offsets in the sample: directories are root, WAVE, 2, 6, 10, then one name directory each.
 constexpr size_t kPe = 0x40;
@@ -116,11 +107,22 @@ const DamageCase kDamages[] = {
 class DamagedImage : public ::testing::TestWithParam<DamageCase> {};
 
 TEST_P(DamagedImage, FailsToOpenWithAReason) {
-  BuiltImage image = Sample();
+  BuiltImage image = SampleImage();
   GetParam().damage(image);
   std::string error;
   EXPECT_EQ(ResourceModule::FromMemory(image.bytes, &error), nullptr);
   EXPECT_FALSE(error.empty());
+  EXPECT_NE(error.find(GetParam().reason), std::string::npos) << error;
+}
+
+// A file is read in place, piece by piece; it must meet every damage as the whole image does.
+TEST_P(DamagedImage, FailsToOpenFromItsFileWithTheSameReason) {
+  BuiltImage image = SampleImage();
+  GetParam().damage(image);
+  const testing::ScratchFile file("damaged.dll", image.bytes);
+  std::string error;
+  EXPECT_EQ(ResourceModule::Open(file.Path(), &error), nullptr);
+  EXPECT_NE(error.find(file.Path()), std::string::npos) << error;
   EXPECT_NE(error.find(GetParam().reason), std::string::npos) << error;
 }
 
@@ -132,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Table, DamagedImage, ::testing::ValuesIn(kDamages), [](
 
 TEST(DamagedImage, UndamagedSampleOpens) {
   std::string error;
-  const auto module = ResourceModule::FromMemory(Sample().bytes, &error);
+  const auto module = ResourceModule::FromMemory(SampleImage().bytes, &error);
   ASSERT_NE(module, nullptr) << error;
   EXPECT_EQ(module->String(1), "one");
   EXPECT_TRUE(module->Bitmap(7).has_value());
@@ -154,7 +156,7 @@ void TouchEverything(const ResourceModule& module) {
 }
 
 TEST(DamagedImage, EveryTruncationFails) {
-  for (const auto& bytes : {Sample().bytes, ReadFile(REVIVA_FIXTURE_DLL)}) {
+  for (const auto& bytes : {SampleImage().bytes, ReadFile(REVIVA_FIXTURE_DLL)}) {
     ASSERT_GT(bytes.size(), 1000u);
     for (size_t n = 0; n < bytes.size(); ++n) {
       std::string error;
@@ -162,6 +164,17 @@ TEST(DamagedImage, EveryTruncationFails) {
       EXPECT_EQ(module, nullptr) << "cut at " << n;
       EXPECT_FALSE(error.empty()) << "cut at " << n;
     }
+  }
+}
+
+TEST(DamagedImage, EveryTruncatedFileFails) {
+  const auto bytes = SampleImage().bytes;
+  const testing::ScratchFile file("cut.dll");
+  for (size_t n = 0; n < bytes.size(); n += n < 0x600 ? 1 : 16) {
+    file.Write(std::vector<uint8_t>(bytes.begin(), bytes.begin() + n));
+    std::string error;
+    EXPECT_EQ(ResourceModule::Open(file.Path(), &error), nullptr) << "cut at " << n;
+    EXPECT_FALSE(error.empty()) << "cut at " << n;
   }
 }
 
@@ -181,7 +194,7 @@ std::vector<bool> DenseParts(const std::vector<uint8_t>& pe) {
 }
 
 TEST(DamagedImage, EveryChangedByteIsSafe) {
-  for (const auto& original : {Sample().bytes, ReadFile(REVIVA_FIXTURE_DLL)}) {
+  for (const auto& original : {SampleImage().bytes, ReadFile(REVIVA_FIXTURE_DLL)}) {
     ASSERT_GT(original.size(), 1000u);
     const auto dense = DenseParts(original);
     for (size_t at = 0; at < original.size(); ++at) {
@@ -203,7 +216,7 @@ TEST(DamagedImage, EveryChangedByteIsSafe) {
 
 TEST(DamagedImage, GarbageIsSafe) {
   std::mt19937 random(20240611);
-  const auto sample = Sample().bytes;
+  const auto sample = SampleImage().bytes;
   for (int round = 0; round < 400; ++round) {
     std::vector<uint8_t> bytes(random() % 4096);
     for (auto& b : bytes) b = static_cast<uint8_t>(random());

@@ -117,4 +117,15 @@ std::vector<uint8_t> FixtureBlob() {
   return blob;
 }
 
+BuiltImage SampleImage() {
+  return BuildPeImage(
+      {
+          {kTypeString, u"", 1, 0x409, StringBlock({u"", u"one"})},
+          {kTypeBitmap, u"", 7, 0x409, FixturePictures()[0].dib},
+          {0, u"WAVE", 3, 0x409, FixtureWave()},
+          {kTypeRcData, u"", 4, 0x409, {9, 8, 7}},
+      },
+      false);
+}
+
 }  // namespace reviva::res::testing

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "peimagebuilder.h"
 #include "resourcemodule.h"
 
 namespace reviva::res::testing {
@@ -23,5 +24,9 @@ std::string LongFixtureText();
 // The bytes of the fixture's WAVE 1 and RCDATA 5.
 std::vector<uint8_t> FixtureWave();
 std::vector<uint8_t> FixtureBlob();
+
+// A small module of every kind, in this order: string block 1 ("one" at id 1), bitmap 7 (the
+// first fixture picture), WAVE 3 (the fixture's), RCDATA 4 (9, 8, 7).
+BuiltImage SampleImage();
 
 }  // namespace reviva::res::testing

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "dibbuilder.h"
+#include "peimagebuilder.h"
 #include "resourcemodule.h"
 
 namespace reviva::res {
@@ -208,6 +209,17 @@ TEST_P(BadDib, FailsWithAReason) {
   const auto& bytes = GetParam().bytes;
   std::string error;
   EXPECT_FALSE(DecodePackedDib(bytes.data(), bytes.size(), &error).has_value());
+  EXPECT_FALSE(error.empty());
+}
+
+// The header check a module makes without decoding refuses each of them too.
+TEST_P(BadDib, ItsHeaderCheckFailsWithAReason) {
+  // Something after it, so that even an empty bitmap lies inside the section.
+  const auto image = testing::BuildPeImage({{2, u"", 7, 0x409, GetParam().bytes}, {10, u"", 1, 0x409, {1}}}, false);
+  std::string error;
+  const auto module = ResourceModule::FromMemory(image.bytes, &error);
+  ASSERT_NE(module, nullptr) << error;
+  EXPECT_FALSE(module->BitmapInfo(7, &error).has_value());
   EXPECT_FALSE(error.empty());
 }
 

@@ -87,12 +87,21 @@ TEST(FixtureModule, BitmapsDecodeToTheirPictures) {
     EXPECT_EQ(dib->pixels, p.expected.pixels);
     EXPECT_EQ(dib->indices, p.expected.indices);
     EXPECT_EQ(dib->palette, p.expected.palette);
+    // The header alone gives the same size.
+    const auto info = Fixture().BitmapInfo(p.id, &error);
+    ASSERT_TRUE(info.has_value()) << error;
+    EXPECT_EQ(info->width, dib->width);
+    EXPECT_EQ(info->height, dib->height);
+    EXPECT_EQ(info->bitCount, dib->bitCount);
   }
 }
 
 TEST(FixtureModule, MissingBitmapSaysSo) {
   std::string error;
   EXPECT_FALSE(Fixture().Bitmap(110, &error).has_value());
+  EXPECT_FALSE(error.empty());
+  error.clear();
+  EXPECT_FALSE(Fixture().BitmapInfo(110, &error).has_value());
   EXPECT_FALSE(error.empty());
   EXPECT_FALSE(Fixture().Bitmap(0x10065).has_value());
 }

@@ -1,0 +1,104 @@
+// The table's drawing costs offscreen on the game's own location: a full redraw and one card's
+// show, at scale 1 and at a full-screen scale, each beside its floor (the bare copy of the same
+// area to the screen, with nothing composed).
+#include <QApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gamestate.h"
+#include "location.h"
+#include "locationfiles.h"
+#include "random.h"
+#include "screentableview.h"
+#include "tablewidget.h"
+
+namespace {
+
+constexpr int kRepeats = 1000;
+constexpr int kBatches = 9;
+
+// Microseconds per call in the best of a few batches: on a shared machine the slower ones
+// measure the neighbours.
+double Time(const std::function<void(int)>& step) {
+  for (int i = 0; i < 50; ++i) step(i);
+  std::vector<double> batches;
+  for (int b = 0; b < kBatches; ++b) {
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < kRepeats; ++i) step(i);
+    batches.push_back(double(timer.nsecsElapsed()) / 1000.0 / kRepeats);
+  }
+  return *std::min_element(batches.begin(), batches.end());
+}
+
+void DealATrickInPlay(ScreenTableView& view) {
+  reviva::SeedRandomWith(7);
+  ShuffleDeck(gDeck);
+  DealHands(gDeck, gHands[1], gHands[2], gHands[3], gHands[4]);
+  view.SetHandSlotsShown(1);
+  gTrickNumber = 3;
+  gHands[1][0] = gHands[1][5] = gHands[1][9] = kNoCard;
+  gTricks[3][2] = gHands[2][4];
+  gTricks[3][3] = gHands[3][7];
+  gTricksTaken[1] = 1;
+  gTricksTaken[2] = 2;
+  gTricksTaken[4] = 1;
+  const int16_t totals[5] = {0, 14, 3, 26, 9};
+  view.RevivaLocation().SetScoreBoardScores(totals);
+  gGameState = kStateTrickPlay;
+}
+
+void Row(const char* what, double scale, double us, double floor) {
+  std::printf("%-22s %5.2f %10.1f us %10.1f us %8.1fx\n", what, scale, us, floor, floor > 0 ? us / floor : 0.0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  const std::string folder = argc > 1 ? argv[1] : REVIVA_RUN_DIR;
+  // An 800 x 600 picture on a 1920 x 1080 screen.
+  const double fullScreen = argc > 2 ? std::atof(argv[2]) : 1.8;
+
+  ResetGameState();
+  ResetLocationGlobals();
+  TfrmLocation location;
+  location.SetFolder(folder);
+  ScreenTableView view(location);
+  if (location.LoadLocationPlugin(kDefaultLocationFile)) {
+    std::fprintf(stderr, "bench-table: cannot load %s from %s\n", kDefaultLocationFile, folder.c_str());
+    return 1;
+  }
+  DealATrickInPlay(view);
+
+  TableWidget widget(location.Buffer());
+  view.SetWidget(&widget);
+  std::printf("table %d x %d, %d calls per batch, best of %d batches\n", location.Buffer().Width(),
+              location.Buffer().Height(), kRepeats, kBatches);
+  std::printf("%-22s %5s %13s %13s %9s\n", "", "scale", "time", "floor", "ratio");
+  for (const double scale : {1.0, fullScreen}) {
+    widget.SetScale(scale);
+    widget.resize(widget.ScaledSize());
+    widget.show();
+    QCoreApplication::processEvents();
+    const Rect whole{0, 0, location.Buffer().Width(), location.Buffer().Height()};
+    const double redraw = Time([&](int) { view.RedrawTable(); });
+    const double redrawFloor = Time([&](int) { widget.ShowRect(whole); });
+    // Hand slots 1-4, 6-8 and 10-12 hold cards; each show erases, composes and shows one.
+    static constexpr int16_t kSlots[] = {1, 2, 3, 4, 6, 7, 8, 10, 11, 12};
+    const auto slot = [](int i) { return kSlots[i % 10]; };
+    const double card = Time([&](int i) { view.ShowHandSlot(gHands[1][slot(i)], slot(i)); });
+    const double cardFloor = Time([&](int i) { widget.ShowRect(view.GetHandSlotRect(slot(i))); });
+    Row("full table redraw", scale, redraw, redrawFloor);
+    Row("one card shown", scale, card, cardFloor);
+  }
+  view.SetWidget(nullptr);
+  ResetGameState();
+  return 0;
+}

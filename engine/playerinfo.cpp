@@ -1,0 +1,6 @@
+#include "playerinfo.h"
+
+reviva::Seam<PlayerInfo>& PlayerInfoSeam() {
+  static reviva::Seam<PlayerInfo> seam;
+  return seam;
+}

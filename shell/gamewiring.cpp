@@ -26,7 +26,8 @@ GameWiring::GameWiring(const std::string& folder, const reviva::res::ResourceMod
       charactersInstalled_(CharactersSeam(), players_),
       promptsInstalled_(ShellPromptsSeam(), prompts_),
       computerPlayersInstalled_(ComputerPlayersSeam(), *computerPlayers_),
-      soundEffectsInstalled_(SoundEffectsSeam(), soundEffects_) {
+      soundEffectsInstalled_(SoundEffectsSeam(), soundEffects_),
+      network_(owner, windows, folder_, players_, plugIns_, location_) {
   location_.SetFolder(folder_);
   location_.SetWavePlayer([](const std::vector<uint8_t>& wave, int pan) { PlayWave(wave, pan); });
   players_.SetFolder(folder_);
@@ -43,6 +44,7 @@ GameWiring::GameWiring(const std::string& folder, const reviva::res::ResourceMod
   };
   host.currentLocationFile = [this] { return location_.GetLocationFileName(); };
   host.switchLocation = [this](const std::string& file) { return location_.SwitchLocationPlugin(file); };
+  host.locationChanged = [this] { network_.LocationChanged(); };
   plugIns_.SetHost(std::move(host));
 }
 

@@ -10,6 +10,7 @@
 #include "instantsequencer.h"
 #include "location.h"
 #include "mainprompts.h"
+#include "networkwiring.h"
 #include "players.h"
 #include "plugins.h"
 #include "promptdialogs.h"
@@ -43,6 +44,7 @@ class GameWiring {
   TfrmPlugIns& PlugIns() { return plugIns_; }
   // The channel every message and question of the game goes through.
   ShellPrompts& Prompts() { return prompts_; }
+  NetworkWiring& Network() { return network_; }
 
  private:
   std::string folder_;
@@ -62,4 +64,5 @@ class GameWiring {
   reviva::ScopedInstall<ShellPrompts, ShellPrompts> promptsInstalled_;
   reviva::ScopedInstall<ComputerPlayers, StandInComputerPlayers> computerPlayersInstalled_;
   reviva::ScopedInstall<SoundEffects, SoundEffects> soundEffectsInstalled_;
+  NetworkWiring network_;
 };

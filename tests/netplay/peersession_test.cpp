@@ -432,12 +432,12 @@ TEST(TestTableArguments, TheTestEntryIsReadFromTheArguments) {
   EXPECT_EQ(join->password, "pw");
   EXPECT_FALSE(ParseTestTableArguments({"--other"}, &error));
   EXPECT_TRUE(error.empty());
-  for (const std::vector<std::string> bad : {std::vector<std::string>{"--test-host", "x", "--name", "A"},
-                                             {"--test-host", "0", "--name", "A"},
-                                             {"--test-join", "127.0.0.1", "--name", "A"},
-                                             {"--test-join", ":5", "--name", "A"},
-                                             {"--test-host", "5"},
-                                             {"--test-host"}}) {
+  for (const std::vector<std::string>& bad : {std::vector<std::string>{"--test-host", "x", "--name", "A"},
+                                              {"--test-host", "0", "--name", "A"},
+                                              {"--test-join", "127.0.0.1", "--name", "A"},
+                                              {"--test-join", ":5", "--name", "A"},
+                                              {"--test-host", "5"},
+                                              {"--test-host"}}) {
     error.clear();
     EXPECT_FALSE(ParseTestTableArguments(bad, &error));
     EXPECT_FALSE(error.empty()) << bad[0];

@@ -34,6 +34,8 @@ class NetworkSeat {
   virtual bool NetworkPassingStep(const GameInput& /*input*/) { return false; }
   // End of a hand: the local player is not ready until he says so, and the others are told.
   virtual void ClearLocalReadyAndSend() {}
+  // A click on the waiting table: the local player is ready.
+  virtual void SendPlayerReady() {}
 
   // End of a game.
   virtual int16_t CountHumanNetPlayers() { return 1; }

@@ -2,6 +2,7 @@
 
 #include "gameflow.h"
 #include "gamestate.h"
+#include "networkseat.h"
 #include "playerinfo.h"
 #include "scorepad.h"
 #include "shellprompts.h"
@@ -22,7 +23,10 @@ void TableClick(const GameInput& input) {
     return;
   }
   if (StepGame(input)) return;
-  if (gGameState == kStateNetWaiting) return;  // ready to play: a network table
+  if (gGameState == kStateNetWaiting) {
+    GetNetworkSeat().SendPlayerReady();
+    return;
+  }
   if (gGameState == kStateIdle) {
     if (GetShellPrompts().AskPlayGame()) NewSoloGame();
     return;

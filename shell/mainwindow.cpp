@@ -29,6 +29,9 @@
 #include "help.h"
 #include "locationmenus.h"
 #include "mainpreferencehost.h"
+#include "netmembership.h"
+#include "netplayers.h"
+#include "peersession.h"
 #include "preferences.h"
 #include "programresources.h"
 #include "programstrings.h"
@@ -36,6 +39,7 @@
 #include "screenmode.h"
 #include "startup.h"
 #include "tableinput.h"
+#include "tableservice.h"
 #include "tabletext.h"
 #include "tablewidget.h"
 #include "trickplay.h"
@@ -78,6 +82,10 @@ Tfrmmain::Tfrmmain(Options options)
                  QString::fromStdString(GetAppVersionString(reviva::ModuleStrings(*program_))));
 
   game_ = std::make_unique<GameWiring>(options_.folder, *program_, *this, *this, options_.answers);
+  if (options_.testTable) {
+    game_->Network().UseTestTable(*options_.testTable);
+    setWindowTitle(windowTitle() + " - " + Text(options_.testTable->name) + " (test table)");
+  }
   TfrmLocation& location = game_->Location();
   location.SetWindowWidth([this] { return NormalWidth(); });
   rules_ = new Tfrmgamerules(this);
@@ -88,6 +96,7 @@ Tfrmmain::Tfrmmain(Options options)
   Table->setGeometry(0, 0, kClientWidth, kTableHeight);
   game_->SetTable(Table);
   BuildChatPanel(central_);
+  game_->Network().SetChatHistory(ChatHistory);
   BuildMenus();
   fullScreen_ = std::make_unique<FullScreenWindow>(*this, *central_, *Table, *ChatPanel, [this] {
     Table->resize(clientWidth_, kTableHeight);
@@ -257,6 +266,12 @@ void Tfrmmain::BuildMenus() {
   connect(Support1, &QAction::triggered, this, [this] { OpenWebPage(kSupportAddress); });
   connect(Orvakcom1, &QAction::triggered, this, [this] { OpenWebPage(kPublisherAddress); });
   connect(Quenderlycom1, &QAction::triggered, this, [this] { OpenWebPage(kMakerAddress); });
+  connect(Embark1, &QAction::triggered, this, &Tfrmmain::Embark1Click);
+  connect(LeaveGame1, &QAction::triggered, this, &Tfrmmain::LeaveGame1Click);
+  connect(RestartGame1, &QAction::triggered, this, &Tfrmmain::RestartGame1Click);
+  connect(ShowQORQuenderly1, &QAction::triggered, this, &Tfrmmain::ShowQORQuenderly1Click);
+  connect(RemovePlayer1, &QMenu::triggered, this,
+          [this](QAction* item) { RemovePlayerMenuClick(int(RemovePlayer1->actions().indexOf(item))); });
 }
 
 void Tfrmmain::SetClientWidth(int width) {
@@ -346,6 +361,14 @@ void Tfrmmain::UpdateMenus() {
   in.pastFirstTrick = IsPastFirstTrick();
   in.tutor = gTutor != 0;
   in.telepathy = gTelepathy != 0;
+  in.networkAvailable = gNetworkAvailable != 0;
+  in.isHost = IsNetworkHost();
+  in.signedOn = IsSignedOn();
+  in.lobbyVisible = GetTableService().IsLobbyVisible();
+  in.inNetworkGame = IsInNetworkGame();
+  in.playerCount = gNetPlayerCount;
+  for (Seat seat = 2; seat <= 4 && seat <= in.playerCount; ++seat)
+    in.seatNames.push_back(GetNetPlayerName(SeatToNetPlayer(seat)));
   menus_ = ComputeMenuState(in);
   const auto apply = [](QAction* action, const MenuItemState& state, bool built) {
     if (!state.caption.empty()) action->setText(QString::fromStdString(state.caption));
@@ -364,7 +387,8 @@ void Tfrmmain::UpdateMenus() {
   Embark1->setText(QString::fromStdString(menus_.Embark1.caption));
   AddPlayer1->menuAction()->setEnabled(menus_.AddPlayer1.enabled);
   RemovePlayer1->menuAction()->setEnabled(menus_.RemovePlayer1.enabled);
-  if (menus_.RemovePlayer1.enabled) {
+  if (menus_.RemovePlayer1.enabled && menus_.removePlayerItems != removePlayerShown_) {
+    removePlayerShown_ = menus_.removePlayerItems;
     RemovePlayer1->clear();
     for (const auto& name : menus_.removePlayerItems) RemovePlayer1->addAction(Text(name));
   }
@@ -446,9 +470,37 @@ void Tfrmmain::Timer1Timer() {
   }
   const QPoint pointer = GetMousePoint();
   GameTick(GameInput::Tick(pointer.x(), pointer.y()));
+  game_->Network().Tick();
 }
 
-void Tfrmmain::NewsoloGame1Click() { NewSoloGame(); }
+void Tfrmmain::NewsoloGame1Click() {
+  if (!ConfirmLeaveNetworkGame("leave it")) return;
+  TerminateNetworkGame();
+  NewSoloGame();
+}
+
+void Tfrmmain::Embark1Click() {
+  if (IsSignedOn())
+    LeaveNetworkSession();
+  else
+    EmbarkNetworkGame();
+}
+
+void Tfrmmain::LeaveGame1Click() {
+  if (ConfirmLeaveNetworkGame("leave it")) LeaveNetworkGame();
+}
+
+void Tfrmmain::RestartGame1Click() {
+  if (ConfirmLeaveNetworkGame("restart it")) RestartNetworkGame();
+}
+
+void Tfrmmain::ShowQORQuenderly1Click() {
+  TableService& service = GetTableService();
+  if (service.IsLobbyVisible())
+    service.HideLobbyWindow();
+  else
+    service.ShowLobbyWindow();
+}
 
 void Tfrmmain::Copy1Click() {
   const QImage& table = Location().Buffer().BackBuffer();

@@ -8,12 +8,15 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "appmessage.h"
 #include "menustate.h"
 #include "shellwindows.h"
 #include "shutdown.h"
+#include "testtableservice.h"
 
 class QAction;
 class QLineEdit;
@@ -48,6 +51,8 @@ struct MainWindowOptions {
   const reviva::res::ResourceModule* program = nullptr;
   // Who answers the game's questions and reads its messages; none shows the dialogs.
   ShellPrompts* answers = nullptr;
+  // The test entry: a network table by address in place of the online service.
+  std::optional<TestTableOptions> testTable;
 };
 
 class Tfrmmain : public QMainWindow, public AppMessageTarget, public ShellWindows {
@@ -161,6 +166,10 @@ class Tfrmmain : public QMainWindow, public AppMessageTarget, public ShellWindow
   void Tutor1Click();
   void Telepathy1Click();
   void PemrysRevivaHelp1Click();
+  void Embark1Click();
+  void LeaveGame1Click();
+  void RestartGame1Click();
+  void ShowQORQuenderly1Click();
   void OpenWebPage(const char* address);
   void SwitchToGame(int number);
   void LaunchGame(const std::string& fileName);
@@ -206,6 +215,7 @@ class Tfrmmain : public QMainWindow, public AppMessageTarget, public ShellWindow
   int maxClientHeight_ = 0;
   ShutdownSteps* shutdownOverride_ = nullptr;
   MenuState menus_;
+  std::vector<std::string> removePlayerShown_;
   int modalDepth_ = 0;
   bool shown_ = false;
   bool closed_ = false;

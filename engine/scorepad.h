@@ -24,6 +24,11 @@ class ScorePad {
   virtual void AddHandSeparator() {}
   // Seats 1-4 (index 0 unused).
   virtual void AddScoreLine(const int16_t /*values*/[5]) {}
+
+  // The window itself: the boss window hides it while it covers the game.
+  virtual bool IsScorePadShown() { return false; }
+  virtual void ShowScorePad() {}
+  virtual void HideScorePad() {}
 };
 
 reviva::Seam<ScorePad>& ScorePadSeam();

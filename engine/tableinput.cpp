@@ -8,6 +8,7 @@
 #include "tutor.h"
 
 void TableClick(const GameInput& input) {
+  if (GetShellPrompts().PeekCreditsPicture(input.x, input.y)) return;
   TableView& view = GetTableView();
   if (gTrickNumber > 0) view.EraseMarker();
   // While the computer finishes the hand, a click only stops it, even on a card.

@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <exception>
 
+#include "frmsongs.h"
 #include "mainwindow.h"
 
 int main(int argc, char** argv) {
@@ -10,6 +11,8 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Pemry's Reviva");
   try {
     Tfrmmain window;
+    // Before any window shows, the intro movie may play.
+    TfrmSongs songs;
     window.show();
     const int result = QApplication::exec();
     return window.StartUpFailed() ? 1 : result;

@@ -89,6 +89,22 @@ TEST_F(GameWindowsTest, BossComingShowsTheDecoyUntilOk) {
   EXPECT_TRUE(shown);
   EXPECT_FALSE(frmBoss->isVisible());
   EXPECT_FALSE(frmBoss->Timer1->isActive());
+
+  // Its key on the table passes the hook to the menu; the decoy closes itself once it is up.
+  QApplication::setActiveWindow(w.get());
+  shown = false;
+  QTimer closer;
+  closer.setInterval(10);
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (!frmBoss->isVisible()) return;
+    shown = true;
+    QTest::mouseClick(frmBoss->Button1, Qt::LeftButton);
+  });
+  closer.start();
+  QTest::keyClick(w->windowHandle(), Qt::Key_B, Qt::ControlModifier);
+  closer.stop();
+  EXPECT_TRUE(shown);
+  EXPECT_FALSE(frmBoss->isVisible());
 }
 
 TEST_F(GameWindowsTest, AboutShowsThePictureWithTheVersion) {

@@ -89,7 +89,7 @@ TEST_F(IntroTest, TheMoviePlaysToItsEndBetweenTheFades) {
 }
 
 TEST_F(IntroTest, APressBeforeTheFirstPictureEndsItAndTheScreenFadesBackIn) {
-  intro.windowShown = [](MovieBackground& window) { QTest::mousePress(&window, Qt::RightButton); };
+  intro.windowShown = [](MovieBackground& window) { QTest::mouseClick(&window, Qt::RightButton); };
   ASSERT_TRUE(intro.Play(REVIVA_MOVIE_FIXTURE, false));
   EXPECT_EQ(intro.FramesDrawn(), 0);
   EXPECT_TRUE(intro.EndedByPlayer());

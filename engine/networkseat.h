@@ -49,6 +49,10 @@ class NetworkSeat {
   // The host of a table from the service reports the result of each seat: the highest total
   // minus the seat's total.
   virtual void SendResults(const int32_t /*results*/[5]) {}
+
+  // The peer messages and the service session pumped, from every tick of the main window's and
+  // the boss window's timers.
+  virtual void NetworkIdle() {}
 };
 
 reviva::Seam<NetworkSeat>& NetworkSeatSeam();

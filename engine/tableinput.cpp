@@ -10,6 +10,7 @@
 #include "tutor.h"
 
 void TableClick(const GameInput& input) {
+  if (GetShellPrompts().PeekCreditsPicture(input.x, input.y)) return;
   TableView& view = GetTableView();
   if (gTrickNumber > 0) view.EraseMarker();
   // The state byte counts as signed: 255 (a network game over) is not a state of play.

@@ -2,6 +2,7 @@
 
 #include "netplayers.h"
 #include "netreadiness.h"
+#include "peerreceive.h"
 #include "peersession.h"
 #include "tableservice.h"
 
@@ -43,3 +44,5 @@ void PeerNetworkSeat::SendRatingPoints(int32_t points) { ::SendRatingPoints(poin
 void PeerNetworkSeat::SendPlayerRating(int32_t points) { GetTableService().SendPlayerRating(points); }
 
 void PeerNetworkSeat::SendResults(const int32_t results[5]) { GetTableService().SendResults(results); }
+
+void PeerNetworkSeat::NetworkIdle() { ::NetworkIdle(); }

@@ -12,6 +12,7 @@ class PeerNetworkSeat : public NetworkSeat {
   void ShowNetworkStatus(const std::string& text) override;
   void ClearLocalReadyAndSend() override;
   void SendPlayerReady() override;
+  void NetworkIdle() override;
 
   int16_t CountHumanNetPlayers() override;
   bool IsGameOnServer() override;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "frmsongs.h"
 #include "mainwindow.h"
 #include "testtableservice.h"
 
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Pemry's Reviva");
   try {
     Tfrmmain window(options);
+    // Before any window shows, the intro movie may play; a table for the tests starts without it.
+    TfrmSongs songs(".", options.testTable ? TfrmSongs::Player([](const std::string&) {}) : nullptr);
     window.show();
     const int result = QApplication::exec();
     return window.StartUpFailed() ? 1 : result;

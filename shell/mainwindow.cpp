@@ -18,7 +18,10 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "aboutimage.h"
+#include "boss.h"
 #include "chatpanel.h"
+#include "creditspeek.h"
 #include "dropfiles.h"
 #include "frmgamerules.h"
 #include "frmstatistics.h"
@@ -89,6 +92,8 @@ Tfrmmain::Tfrmmain(Options options)
   TfrmLocation& location = game_->Location();
   location.SetWindowWidth([this] { return NormalWidth(); });
   rules_ = new Tfrmgamerules(this);
+  boss_ = new TfrmBoss(this);
+  about_ = new TfrmAboutImage(*program_, this);
 
   central_ = new QWidget(this);
   setCentralWidget(central_);
@@ -119,11 +124,13 @@ Tfrmmain::Tfrmmain(Options options)
   Timer1->setInterval(50);
   connect(Timer1, &QTimer::timeout, this, &Tfrmmain::Timer1Timer);
   Timer1->start();
+  creditsPeek_ = std::make_unique<CreditsPeek>(location, *this, *Timer1, *this);
 }
 
 Tfrmmain::~Tfrmmain() {
   delete hook_;
   hook_ = nullptr;
+  creditsPeek_.reset();
   if (Timer1) Timer1->stop();
   startUp_.reset();
   steps_.reset();
@@ -185,7 +192,6 @@ void Tfrmmain::BuildMenus() {
   Close1->setEnabled(false);
   File1->addSeparator();
   BossComing1 = item(File1, "&Boss Coming", ctrl(Qt::Key_B));
-  BossComing1->setEnabled(false);  // the boss window arrives later
   File1->addSeparator();
   QuitandSwitchTo1 = File1->addMenu("Quit and Switch To");
   for (int i = 0; i < 4; ++i) {
@@ -248,7 +254,6 @@ void Tfrmmain::BuildMenus() {
   Help1 = bar->addMenu("&Help");
   PemrysRevivaHelp1 = item(Help1, "Pemry's Reviva Help...");
   AboutGlimmetReviva1 = item(Help1, "About Pemry's Reviva...");
-  AboutGlimmetReviva1->setEnabled(false);  // the about picture arrives later
   Help1->addSeparator();
   Support1 = item(Help1, "Online Support");
   Help1->addSeparator();
@@ -256,6 +261,7 @@ void Tfrmmain::BuildMenus() {
   Quenderlycom1 = item(Help1, "www.quenderly.example");
 
   connect(NewsoloGame1, &QAction::triggered, this, &Tfrmmain::NewsoloGame1Click);
+  connect(BossComing1, &QAction::triggered, this, &Tfrmmain::BossComing1Click);
   connect(Quit1, &QAction::triggered, this, &Tfrmmain::Quit1Click);
   connect(Copy1, &QAction::triggered, this, &Tfrmmain::Copy1Click);
   connect(Rules1, &QAction::triggered, this, &Tfrmmain::Rules1Click);
@@ -263,6 +269,7 @@ void Tfrmmain::BuildMenus() {
   connect(Tutor1, &QAction::triggered, this, &Tfrmmain::Tutor1Click);
   connect(Telepathy1, &QAction::triggered, this, &Tfrmmain::Telepathy1Click);
   connect(PemrysRevivaHelp1, &QAction::triggered, this, &Tfrmmain::PemrysRevivaHelp1Click);
+  connect(AboutGlimmetReviva1, &QAction::triggered, this, &Tfrmmain::AboutGlimmetReviva1Click);
   connect(Support1, &QAction::triggered, this, [this] { OpenWebPage(kSupportAddress); });
   connect(Orvakcom1, &QAction::triggered, this, [this] { OpenWebPage(kPublisherAddress); });
   connect(Quenderlycom1, &QAction::triggered, this, [this] { OpenWebPage(kMakerAddress); });
@@ -502,6 +509,13 @@ void Tfrmmain::ShowQORQuenderly1Click() {
     service.ShowLobbyWindow();
 }
 
+// The hook is left as it is: the decoy takes the activation, so the table is inert meanwhile.
+void Tfrmmain::BossComing1Click() { boss_->exec(); }
+
+bool Tfrmmain::PeekCreditsPicture(int32_t x, int32_t y) {
+  return creditsPeek_ && creditsPeek_->PeekCreditsPicture(x, y);
+}
+
 void Tfrmmain::Copy1Click() {
   const QImage& table = Location().Buffer().BackBuffer();
   if (!table.isNull()) QGuiApplication::clipboard()->setImage(table);
@@ -541,6 +555,8 @@ void Tfrmmain::Telepathy1Click() {
 }
 
 void Tfrmmain::PemrysRevivaHelp1Click() { ShowHelp(0, this); }
+
+void Tfrmmain::AboutGlimmetReviva1Click() { about_->exec(); }
 
 void Tfrmmain::OpenWebPage(const char* address) { QDesktopServices::openUrl(QUrl(QString::fromLatin1(address))); }
 

@@ -30,9 +30,12 @@ class GameWiring;
 class InstantSequencer;
 class LocationMenus;
 class MainPreferenceHost;
+class CreditsPeek;
 class ScreenTableView;
 class ShellPrompts;
 class TableWidget;
+class TfrmAboutImage;
+class TfrmBoss;
 class TfrmLocation;
 class TfrmPlayers;
 class TfrmPlugIns;
@@ -148,6 +151,7 @@ class Tfrmmain : public QMainWindow, public AppMessageTarget, public ShellWindow
   void BeginModal() override { ++modalDepth_; }
   void EndModal() override { --modalDepth_; }
   bool HookActive() const;
+  bool PeekCreditsPicture(int32_t x, int32_t y) override;
 
   QPoint GetLastClickPoint() const { return QPoint(int(LastMessage[5]), int(LastMessage[6])); }
   // The pointer in the table's coordinates.
@@ -159,6 +163,7 @@ class Tfrmmain : public QMainWindow, public AppMessageTarget, public ShellWindow
 
   // Menu handlers of the shell.
   void NewsoloGame1Click();
+  void BossComing1Click();
   void Quit1Click() { close(); }
   void Copy1Click();
   void Rules1Click();
@@ -170,6 +175,7 @@ class Tfrmmain : public QMainWindow, public AppMessageTarget, public ShellWindow
   void LeaveGame1Click();
   void RestartGame1Click();
   void ShowQORQuenderly1Click();
+  void AboutGlimmetReviva1Click();
   void OpenWebPage(const char* address);
   void SwitchToGame(int number);
   void LaunchGame(const std::string& fileName);
@@ -205,7 +211,10 @@ class Tfrmmain : public QMainWindow, public AppMessageTarget, public ShellWindow
   std::unique_ptr<MainPreferenceHost> preferenceHost_;
   std::unique_ptr<GameShutdownSteps> steps_;
   std::unique_ptr<GameStartUp> startUp_;
+  std::unique_ptr<CreditsPeek> creditsPeek_;
   Tfrmgamerules* rules_ = nullptr;
+  TfrmBoss* boss_ = nullptr;
+  TfrmAboutImage* about_ = nullptr;
   LocationMenus* locationMenus_ = nullptr;
   AppMessageFilter* hook_ = nullptr;
   QWidget* central_ = nullptr;

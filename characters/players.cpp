@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "gamestate.h"
+#include "netplayers.h"
 #include "playerfiles.h"
 #include "pluginstrings.h"
 #include "plugnames.h"
@@ -236,7 +237,13 @@ bool TfrmPlayers::VerifyPlayerPlugin(std::string& name, const char* fallback, bo
 }
 
 std::string TfrmPlayers::GetPlayerName(Seat seat, int style) {
-  if (gGameMode == kModeNetwork) return std::string();
+  if (gGameMode == kModeNetwork) {
+    const uint16_t index = SeatToNetPlayer(seat);
+    if (index == kNoNetPlayer) return std::string();
+    if (style == 1) return GetNetPlayerAka(index);
+    if (style == 2) return GetNetPlayerName(index) + " (aka " + GetNetPlayerAka(index) + ")";
+    return GetNetPlayerName(index);
+  }
   if (gGameState == kStateIdle) return "---";
   if (seat == 1) return "You";
   if (seat < 2 || seat > 4) return std::string();
@@ -283,7 +290,7 @@ bool TfrmPlayers::GetSpeechHistory(Seat seat, int n, std::string& text) const {
   return true;
 }
 
-bool TfrmPlayers::IsSeatActive(Seat /*seat*/) const {
-  if (gGameMode == kModeNetwork) return false;
+bool TfrmPlayers::IsSeatActive(Seat seat) const {
+  if (gGameMode == kModeNetwork) return SeatToNetPlayer(seat) != kNoNetPlayer;
   return gGameState != kStateIdle;
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "netplayers.h"
 #include "playerfiles.h"
 #include "players.h"
 #include "pluginstrings.h"
@@ -67,6 +68,7 @@ void TfrmPlugIns::ChangeLocationPlugIn(const std::string& file) {
   if (file.empty()) return;
   if (host_.currentLocationFile && host_.currentLocationFile() == file) return;
   if (!host_.switchLocation || host_.switchLocation(file)) return;
+  if (host_.locationChanged) host_.locationChanged();
   if (gPlugInUpdateDepth > 0) return;
   Refresh(host_.updateMenus);
   Refresh(host_.redrawTable);
@@ -135,6 +137,33 @@ bool TfrmPlugIns::SetSeatPuppet(Seat seat, const std::string& file) {
     Refresh(host_.updateScorePad);
   }
   return failed;
+}
+
+bool TfrmPlugIns::ChangePuppetPlugInByNetPlayer(Seat seat, int index, bool* pictureCharacter) {
+  *pictureCharacter = false;
+  if (seat < 2 || seat > 4) return false;
+  const std::string name = GetNetPlayerPuppet(index);
+  *pictureCharacter = IsHFPuppet(name);
+  if (!*pictureCharacter) {
+    const bool found = ChangePuppetPlugIn(seat, name);
+    SetNetPlayerGender(index, players_.GetPuppetGender(seat));
+    // A plug-in character has no picture-character numbers.
+    for (int position = 0; position < 3; ++position) SetNetPlayerPuppetId(index, position, 0);
+    if (!found) {
+      SetNetPlayerUsesPicture(index, 1);
+      if (!NetPlayerPicturesRequested(index)) SetNetPlayerPicturesRequested(index, 1);
+    }
+    return true;
+  }
+  const std::string folder = reviva::FindPictureCharacterFolder(players_.Folder(), name);
+  if (!folder.empty()) {
+    (void)SetSeatPuppet(seat, folder);
+    return true;
+  }
+  // The placeholder stands in while the pictures are fetched.
+  ChangePuppetPlugIn(seat, "plaUmbrix.dll");
+  SetNetPlayerUsesPicture(index, 1);
+  return false;
 }
 
 void TfrmPlugIns::CheckOpponentPlugins(bool keepPictureCharacters) {

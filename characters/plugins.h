@@ -25,6 +25,8 @@ class TfrmPlugIns {
     std::function<std::string()> currentLocationFile;
     // True on failure.
     std::function<bool(const std::string& file)> switchLocation;
+    // After a switch: the host of a network table tells its players.
+    std::function<void()> locationChanged;
   };
 
   explicit TfrmPlugIns(TfrmPlayers& players);
@@ -52,6 +54,12 @@ class TfrmPlugIns {
   // True when the load failed (the player was told); nothing happens when the seat already has
   // the file.
   [[nodiscard]] bool SetSeatPuppet(Seat seat, const std::string& file);
+
+  // Seat 2 to 4 gets the character of the network player at index: true when the seat shows
+  // the player's own character (a substitute for a plug-in that is not installed counts; the
+  // player is then marked as one whose pictures are not needed again). pictureCharacter tells
+  // whether the player's character is a picture character.
+  bool ChangePuppetPlugInByNetPlayer(Seat seat, int index, bool* pictureCharacter);
 
   // Seats 2 to 4 checked again before a new solo game: a picture character (unless kept) and
   // the placeholder character are replaced by installed ones.

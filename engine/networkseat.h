@@ -34,6 +34,8 @@ class NetworkSeat {
   virtual bool NetworkPassingStep(const GameInput& /*input*/) { return false; }
   // End of a hand: the local player is not ready until he says so, and the others are told.
   virtual void ClearLocalReadyAndSend() {}
+  // A click on the waiting table: the local player is ready.
+  virtual void SendPlayerReady() {}
 
   // End of a game.
   virtual int16_t CountHumanNetPlayers() { return 1; }
@@ -47,6 +49,10 @@ class NetworkSeat {
   // The host of a table from the service reports the result of each seat: the highest total
   // minus the seat's total.
   virtual void SendResults(const int32_t /*results*/[5]) {}
+
+  // The peer messages and the service session pumped, from every tick of the main window's and
+  // the boss window's timers.
+  virtual void NetworkIdle() {}
 };
 
 reviva::Seam<NetworkSeat>& NetworkSeatSeam();

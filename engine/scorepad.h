@@ -17,7 +17,8 @@ class ScorePad {
   virtual void SetScorePadJackCount(Seat /*seat*/, int16_t /*count*/) {}
   virtual void UpdateScorePad() {}
 
-  // The window: a click on the table's score-pad picture shows or hides it.
+  // The window: a click on the table's score-pad picture shows or hides it, the boss window
+  // hides it while it covers the game.
   virtual bool IsWindowShown() { return false; }
   virtual void ShowWindow(bool /*shown*/) {}
 

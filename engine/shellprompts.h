@@ -29,6 +29,9 @@ class ShellPrompts {
   virtual void ShowChatPanel() {}
   // The opponents' character plug-ins checked again before a new game.
   virtual void CheckOpponentPlugins(int32_t /*flags*/) {}
+  // A press on the table at this point may show the hidden credits picture while the button is
+  // held; true when it did, and the press means nothing else.
+  virtual bool PeekCreditsPicture(int32_t /*x*/, int32_t /*y*/) { return false; }
 };
 
 reviva::Seam<ShellPrompts>& ShellPromptsSeam();

@@ -2,6 +2,7 @@
 
 #include "gameflow.h"
 #include "gamestate.h"
+#include "networkseat.h"
 #include "playerinfo.h"
 #include "scorepad.h"
 #include "shellprompts.h"
@@ -9,6 +10,7 @@
 #include "tutor.h"
 
 void TableClick(const GameInput& input) {
+  if (GetShellPrompts().PeekCreditsPicture(input.x, input.y)) return;
   TableView& view = GetTableView();
   if (gTrickNumber > 0) view.EraseMarker();
   // The state byte counts as signed: 255 (a network game over) is not a state of play.
@@ -22,7 +24,10 @@ void TableClick(const GameInput& input) {
     return;
   }
   if (StepGame(input)) return;
-  if (gGameState == kStateNetWaiting) return;  // ready to play: a network table
+  if (gGameState == kStateNetWaiting) {
+    GetNetworkSeat().SendPlayerReady();
+    return;
+  }
   if (gGameState == kStateIdle) {
     if (GetShellPrompts().AskPlayGame()) NewSoloGame();
     return;

@@ -49,10 +49,4 @@ std::vector<std::string> ListIntroMovies(const std::string& folder) {
   return names;
 }
 
-std::string FirstIntroMovie(const std::string& folder) {
-  const std::vector<std::string> names = ListIntroMovies(folder);
-  if (names.empty()) return std::string();
-  return (fs::path(folder.empty() ? "." : folder) / names.front()).string();
-}
-
 }  // namespace reviva

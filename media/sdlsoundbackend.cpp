@@ -44,7 +44,8 @@ SdlSoundBackend::~SdlSoundBackend() {
 
 SoundBackend::OpenResult SdlSoundBackend::Open() {
   if (open_) return OpenResult::kOpened;
-  // SDL would take SIGINT and SIGTERM for itself, and the game would no longer end on them.
+  // SDL would turn SIGINT and SIGTERM into quit events that nobody reads, and the game would
+  // no longer end when it is told to.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return OpenResult::kNoDevice;
   if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kMixBufferFrames) != 0) {

@@ -3,11 +3,20 @@
 #include "sdlsoundbackend.h"
 
 namespace reviva {
+namespace {
+
+SdlSoundBackend& Device() {
+  static SdlSoundBackend device;
+  return device;
+}
+
+}  // namespace
 
 void StartSound(SoundMessageBox messageBox) {
-  static SdlSoundBackend device;
   SetSoundMessageBox(std::move(messageBox));
-  InitSound(device);
+  InitSound(Device());
 }
+
+bool OpenSoundDeviceEarly() { return Device().Open() == SoundBackend::OpenResult::kOpened; }
 
 }  // namespace reviva

@@ -9,4 +9,8 @@ namespace reviva {
 // and the later sound messages go to messageBox. Without a device the game runs silently.
 void StartSound(SoundMessageBox messageBox);
 
+// Opens the same device ahead of StartSound, without a word when it fails, for the intro movie
+// that plays before any window shows; StartSound then finds it open. True when it is open.
+bool OpenSoundDeviceEarly();
+
 }  // namespace reviva

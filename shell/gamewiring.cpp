@@ -58,7 +58,8 @@ GameWiring::GameWiring(const std::string& folder, const reviva::res::ResourceMod
       computerPlayersInstalled_(ComputerPlayersSeam(), *computerPlayers_),
       soundEffectsInstalled_(SoundEffectsSeam(), soundEffects_),
       infoTipInstalled_(PlayerInfoSeam(), infoTip_),
-      scorePadInstalled_(ScorePadSeam(), *scorePad_) {
+      scorePadInstalled_(ScorePadSeam(), *scorePad_),
+      network_(owner, windows, folder_, players_, plugIns_, location_) {
   frmStatistics = scorePad_.get();
   infoTip_.SetBubble(&bubbles_.Information());
   view_.SetShowTableMessages([] { return gShowMessages != 0; });
@@ -81,6 +82,7 @@ GameWiring::GameWiring(const std::string& folder, const reviva::res::ResourceMod
   };
   host.currentLocationFile = [this] { return location_.GetLocationFileName(); };
   host.switchLocation = [this](const std::string& file) { return location_.SwitchLocationPlugin(file); };
+  host.locationChanged = [this] { network_.LocationChanged(); };
   plugIns_.SetHost(std::move(host));
 }
 

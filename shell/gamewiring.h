@@ -11,6 +11,7 @@
 #include "frmgamehelpers.h"
 #include "location.h"
 #include "mainprompts.h"
+#include "networkwiring.h"
 #include "playerinfotip.h"
 #include "players.h"
 #include "plugins.h"
@@ -56,6 +57,7 @@ class GameWiring {
   TableBubbles& Bubbles() { return bubbles_; }
   PlayerInfoTip& InfoTip() { return infoTip_; }
   TfrmStatistics& ScorePadWindow() { return *scorePad_; }
+  NetworkWiring& Network() { return network_; }
 
  private:
   std::string folder_;
@@ -82,4 +84,5 @@ class GameWiring {
   reviva::ScopedInstall<SoundEffects, SoundEffects> soundEffectsInstalled_;
   reviva::ScopedInstall<PlayerInfo, PlayerInfo> infoTipInstalled_;
   reviva::ScopedInstall<ScorePad, ScorePad> scorePadInstalled_;
+  NetworkWiring network_;
 };

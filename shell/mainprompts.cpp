@@ -54,3 +54,5 @@ void MainPrompts::HideChatPanel() { windows_.HideChatPanel(); }
 void MainPrompts::ShowChatPanel() { windows_.ShowChatPanel(); }
 
 void MainPrompts::CheckOpponentPlugins(int32_t flags) { plugIns_.CheckOpponentPlugins(flags != 0); }
+
+bool MainPrompts::PeekCreditsPicture(int32_t x, int32_t y) { return windows_.PeekCreditsPicture(x, y); }

@@ -23,6 +23,7 @@ class MainPrompts : public ShellPrompts {
   void HideChatPanel() override;
   void ShowChatPanel() override;
   void CheckOpponentPlugins(int32_t flags) override;
+  bool PeekCreditsPicture(int32_t x, int32_t y) override;
 
  private:
   ShellPrompts& answers_;

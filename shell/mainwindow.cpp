@@ -18,7 +18,10 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "aboutimage.h"
+#include "boss.h"
 #include "chatpanel.h"
+#include "creditspeek.h"
 #include "dropfiles.h"
 #include "frmgamehelpers.h"
 #include "frmgamerules.h"
@@ -30,6 +33,9 @@
 #include "help.h"
 #include "locationmenus.h"
 #include "mainpreferencehost.h"
+#include "netmembership.h"
+#include "netplayers.h"
+#include "peersession.h"
 #include "preferences.h"
 #include "programresources.h"
 #include "programstrings.h"
@@ -38,6 +44,7 @@
 #include "sequencer.h"
 #include "startup.h"
 #include "tableinput.h"
+#include "tableservice.h"
 #include "tabletext.h"
 #include "tablewidget.h"
 #include "trickplay.h"
@@ -80,9 +87,15 @@ Tfrmmain::Tfrmmain(Options options)
                  QString::fromStdString(GetAppVersionString(reviva::ModuleStrings(*program_))));
 
   game_ = std::make_unique<GameWiring>(options_.folder, *program_, *this, *this, options_.answers);
+  if (options_.testTable) {
+    game_->Network().UseTestTable(*options_.testTable);
+    setWindowTitle(windowTitle() + " - " + Text(options_.testTable->name) + " (test table)");
+  }
   TfrmLocation& location = game_->Location();
   location.SetWindowWidth([this] { return NormalWidth(); });
   rules_ = new Tfrmgamerules(this);
+  boss_ = new TfrmBoss(this);
+  about_ = new TfrmAboutImage(*program_, this);
 
   central_ = new QWidget(this);
   setCentralWidget(central_);
@@ -90,6 +103,7 @@ Tfrmmain::Tfrmmain(Options options)
   Table->setGeometry(0, 0, kClientWidth, kTableHeight);
   game_->SetTable(Table);
   BuildChatPanel(central_);
+  game_->Network().SetChatHistory(ChatHistory);
   BuildMenus();
   fullScreen_ = std::make_unique<FullScreenWindow>(*this, *central_, *Table, *ChatPanel, [this] {
     Table->resize(clientWidth_, kTableHeight);
@@ -112,11 +126,13 @@ Tfrmmain::Tfrmmain(Options options)
   Timer1->setInterval(50);
   connect(Timer1, &QTimer::timeout, this, &Tfrmmain::Timer1Timer);
   Timer1->start();
+  creditsPeek_ = std::make_unique<CreditsPeek>(location, *this, *Timer1, *this);
 }
 
 Tfrmmain::~Tfrmmain() {
   delete hook_;
   hook_ = nullptr;
+  creditsPeek_.reset();
   if (Timer1) Timer1->stop();
   startUp_.reset();
   steps_.reset();
@@ -178,7 +194,6 @@ void Tfrmmain::BuildMenus() {
   Close1->setEnabled(false);
   File1->addSeparator();
   BossComing1 = item(File1, "&Boss Coming", ctrl(Qt::Key_B));
-  BossComing1->setEnabled(false);  // the boss window arrives later
   File1->addSeparator();
   QuitandSwitchTo1 = File1->addMenu("Quit and Switch To");
   for (int i = 0; i < 4; ++i) {
@@ -241,7 +256,6 @@ void Tfrmmain::BuildMenus() {
   Help1 = bar->addMenu("&Help");
   PemrysRevivaHelp1 = item(Help1, "Pemry's Reviva Help...");
   AboutGlimmetReviva1 = item(Help1, "About Pemry's Reviva...");
-  AboutGlimmetReviva1->setEnabled(false);  // the about picture arrives later
   Help1->addSeparator();
   Support1 = item(Help1, "Online Support");
   Help1->addSeparator();
@@ -249,6 +263,7 @@ void Tfrmmain::BuildMenus() {
   Quenderlycom1 = item(Help1, "www.quenderly.example");
 
   connect(NewsoloGame1, &QAction::triggered, this, &Tfrmmain::NewsoloGame1Click);
+  connect(BossComing1, &QAction::triggered, this, &Tfrmmain::BossComing1Click);
   connect(Quit1, &QAction::triggered, this, &Tfrmmain::Quit1Click);
   connect(Copy1, &QAction::triggered, this, &Tfrmmain::Copy1Click);
   connect(Rules1, &QAction::triggered, this, &Tfrmmain::Rules1Click);
@@ -256,9 +271,16 @@ void Tfrmmain::BuildMenus() {
   connect(Tutor1, &QAction::triggered, this, &Tfrmmain::Tutor1Click);
   connect(Telepathy1, &QAction::triggered, this, &Tfrmmain::Telepathy1Click);
   connect(PemrysRevivaHelp1, &QAction::triggered, this, &Tfrmmain::PemrysRevivaHelp1Click);
+  connect(AboutGlimmetReviva1, &QAction::triggered, this, &Tfrmmain::AboutGlimmetReviva1Click);
   connect(Support1, &QAction::triggered, this, [this] { OpenWebPage(kSupportAddress); });
   connect(Orvakcom1, &QAction::triggered, this, [this] { OpenWebPage(kPublisherAddress); });
   connect(Quenderlycom1, &QAction::triggered, this, [this] { OpenWebPage(kMakerAddress); });
+  connect(Embark1, &QAction::triggered, this, &Tfrmmain::Embark1Click);
+  connect(LeaveGame1, &QAction::triggered, this, &Tfrmmain::LeaveGame1Click);
+  connect(RestartGame1, &QAction::triggered, this, &Tfrmmain::RestartGame1Click);
+  connect(ShowQORQuenderly1, &QAction::triggered, this, &Tfrmmain::ShowQORQuenderly1Click);
+  connect(RemovePlayer1, &QMenu::triggered, this,
+          [this](QAction* item) { RemovePlayerMenuClick(int(RemovePlayer1->actions().indexOf(item))); });
 }
 
 void Tfrmmain::SetClientWidth(int width) {
@@ -348,6 +370,14 @@ void Tfrmmain::UpdateMenus() {
   in.pastFirstTrick = IsPastFirstTrick();
   in.tutor = gTutor != 0;
   in.telepathy = gTelepathy != 0;
+  in.networkAvailable = gNetworkAvailable != 0;
+  in.isHost = IsNetworkHost();
+  in.signedOn = IsSignedOn();
+  in.lobbyVisible = GetTableService().IsLobbyVisible();
+  in.inNetworkGame = IsInNetworkGame();
+  in.playerCount = gNetPlayerCount;
+  for (Seat seat = 2; seat <= 4 && seat <= in.playerCount; ++seat)
+    in.seatNames.push_back(GetNetPlayerName(SeatToNetPlayer(seat)));
   menus_ = ComputeMenuState(in);
   const auto apply = [](QAction* action, const MenuItemState& state, bool built) {
     if (!state.caption.empty()) action->setText(QString::fromStdString(state.caption));
@@ -366,7 +396,8 @@ void Tfrmmain::UpdateMenus() {
   Embark1->setText(QString::fromStdString(menus_.Embark1.caption));
   AddPlayer1->menuAction()->setEnabled(menus_.AddPlayer1.enabled);
   RemovePlayer1->menuAction()->setEnabled(menus_.RemovePlayer1.enabled);
-  if (menus_.RemovePlayer1.enabled) {
+  if (menus_.RemovePlayer1.enabled && menus_.removePlayerItems != removePlayerShown_) {
+    removePlayerShown_ = menus_.removePlayerItems;
     RemovePlayer1->clear();
     for (const auto& name : menus_.removePlayerItems) RemovePlayer1->addAction(Text(name));
   }
@@ -460,9 +491,45 @@ void Tfrmmain::Timer1Timer() {
   }
   const QPoint pointer = GetMousePoint();
   RunGameStep([&] { GameTick(GameInput::Tick(pointer.x(), pointer.y())); });
+  // The table's network keeps going behind a dialog (the boss window), as it always did.
+  game_->Network().Tick();
 }
 
-void Tfrmmain::NewsoloGame1Click() { NewSoloGame(); }
+void Tfrmmain::NewsoloGame1Click() {
+  if (!ConfirmLeaveNetworkGame("leave it")) return;
+  TerminateNetworkGame();
+  NewSoloGame();
+}
+
+void Tfrmmain::Embark1Click() {
+  if (IsSignedOn())
+    LeaveNetworkSession();
+  else
+    EmbarkNetworkGame();
+}
+
+void Tfrmmain::LeaveGame1Click() {
+  if (ConfirmLeaveNetworkGame("leave it")) LeaveNetworkGame();
+}
+
+void Tfrmmain::RestartGame1Click() {
+  if (ConfirmLeaveNetworkGame("restart it")) RestartNetworkGame();
+}
+
+void Tfrmmain::ShowQORQuenderly1Click() {
+  TableService& service = GetTableService();
+  if (service.IsLobbyVisible())
+    service.HideLobbyWindow();
+  else
+    service.ShowLobbyWindow();
+}
+
+// The hook is left as it is: the decoy takes the activation, so the table is inert meanwhile.
+void Tfrmmain::BossComing1Click() { boss_->exec(); }
+
+bool Tfrmmain::PeekCreditsPicture(int32_t x, int32_t y) {
+  return creditsPeek_ && creditsPeek_->PeekCreditsPicture(x, y);
+}
 
 void Tfrmmain::Copy1Click() {
   const QImage& table = Location().Buffer().BackBuffer();
@@ -503,6 +570,8 @@ void Tfrmmain::Telepathy1Click() {
 }
 
 void Tfrmmain::PemrysRevivaHelp1Click() { ShowHelp(0, this); }
+
+void Tfrmmain::AboutGlimmetReviva1Click() { about_->exec(); }
 
 void Tfrmmain::OpenWebPage(const char* address) { QDesktopServices::openUrl(QUrl(QString::fromLatin1(address))); }
 

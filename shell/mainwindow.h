@@ -8,12 +8,15 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "appmessage.h"
 #include "menustate.h"
 #include "shellwindows.h"
 #include "shutdown.h"
+#include "testtableservice.h"
 
 class QAction;
 class QLineEdit;
@@ -26,9 +29,12 @@ class GameStartUp;
 class GameWiring;
 class LocationMenus;
 class MainPreferenceHost;
+class CreditsPeek;
 class ScreenTableView;
 class ShellPrompts;
 class TableWidget;
+class TfrmAboutImage;
+class TfrmBoss;
 class TfrmLocation;
 class TfrmPlayers;
 class TfrmGameHelpers;
@@ -48,6 +54,8 @@ struct MainWindowOptions {
   const reviva::res::ResourceModule* program = nullptr;
   // Who answers the game's questions and reads its messages; none shows the dialogs.
   ShellPrompts* answers = nullptr;
+  // The test entry: a network table by address in place of the online service.
+  std::optional<TestTableOptions> testTable;
 };
 
 class Tfrmmain : public QMainWindow, public AppMessageTarget, public ShellWindows {
@@ -143,6 +151,7 @@ class Tfrmmain : public QMainWindow, public AppMessageTarget, public ShellWindow
   void BeginModal() override { ++modalDepth_; }
   void EndModal() override { --modalDepth_; }
   bool HookActive() const;
+  bool PeekCreditsPicture(int32_t x, int32_t y) override;
 
   QPoint GetLastClickPoint() const { return QPoint(int(LastMessage[5]), int(LastMessage[6])); }
   // The pointer in the table's coordinates.
@@ -155,6 +164,7 @@ class Tfrmmain : public QMainWindow, public AppMessageTarget, public ShellWindow
 
   // Menu handlers of the shell.
   void NewsoloGame1Click();
+  void BossComing1Click();
   void Quit1Click() { close(); }
   void Copy1Click();
   void Rules1Click();
@@ -162,6 +172,11 @@ class Tfrmmain : public QMainWindow, public AppMessageTarget, public ShellWindow
   void Tutor1Click();
   void Telepathy1Click();
   void PemrysRevivaHelp1Click();
+  void Embark1Click();
+  void LeaveGame1Click();
+  void RestartGame1Click();
+  void ShowQORQuenderly1Click();
+  void AboutGlimmetReviva1Click();
   void OpenWebPage(const char* address);
   void SwitchToGame(int number);
   void LaunchGame(const std::string& fileName);
@@ -201,7 +216,10 @@ class Tfrmmain : public QMainWindow, public AppMessageTarget, public ShellWindow
   std::unique_ptr<MainPreferenceHost> preferenceHost_;
   std::unique_ptr<GameShutdownSteps> steps_;
   std::unique_ptr<GameStartUp> startUp_;
+  std::unique_ptr<CreditsPeek> creditsPeek_;
   Tfrmgamerules* rules_ = nullptr;
+  TfrmBoss* boss_ = nullptr;
+  TfrmAboutImage* about_ = nullptr;
   LocationMenus* locationMenus_ = nullptr;
   AppMessageFilter* hook_ = nullptr;
   QWidget* central_ = nullptr;
@@ -211,6 +229,7 @@ class Tfrmmain : public QMainWindow, public AppMessageTarget, public ShellWindow
   int maxClientHeight_ = 0;
   ShutdownSteps* shutdownOverride_ = nullptr;
   MenuState menus_;
+  std::vector<std::string> removePlayerShown_;
   int modalDepth_ = 0;
   int gameStepDepth_ = 0;
   bool shown_ = false;

@@ -1,6 +1,8 @@
 #pragma once
-// What the parts of the game need of the main window: its menus refreshed, its chat panel, and
-// its message hook kept inert while a question is open.
+// What the parts of the game need of the main window: its menus refreshed, its chat panel, its
+// message hook kept inert while a question is open, and the hidden credits picture.
+#include <cstdint>
+
 class ShellWindows {
  public:
   virtual ~ShellWindows() = default;
@@ -9,4 +11,6 @@ class ShellWindows {
   virtual void ShowChatPanel() = 0;
   virtual void BeginModal() = 0;
   virtual void EndModal() = 0;
+  // True when a press at this table point showed the credits picture.
+  virtual bool PeekCreditsPicture(int32_t /*x*/, int32_t /*y*/) { return false; }
 };

@@ -7,6 +7,7 @@
 
 #include "gamestate.h"
 #include "gamewiring.h"
+#include "peersession.h"
 #include "playerfiles.h"
 #include "preferences.h"
 #include "screenmode.h"
@@ -28,7 +29,7 @@ void RunFormClose(ShutdownSteps& steps, bool switchingGame) {
   steps.ShutdownSound();
 }
 
-void GameShutdownSteps::ShutdownNetworking() { gGameMode = kModeSolo; }
+void GameShutdownSteps::ShutdownNetworking() { ::ShutdownNetworking(); }
 
 void GameShutdownSteps::SavePreferences() { ::SavePreferences(preferences_); }
 

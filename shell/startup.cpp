@@ -1,12 +1,15 @@
 #include "startup.h"
 
+#include <QAction>
 #include <QMenu>
 
+#include "computerseats.h"
 #include "gameflow.h"
 #include "gamestate.h"
 #include "gamewiring.h"
 #include "locationfiles.h"
 #include "locationmenus.h"
+#include "peersession.h"
 #include "playerfiles.h"
 #include "pluginsettings.h"
 #include "preferences.h"
@@ -25,6 +28,7 @@ bool GameStartUp::StartUp() {
   gGameState = kStateIdle;
   gGameMode = kModeSolo;
   ResetGameScores();
+  InitNetworking();
   RedrawTable();
   game_.View().UpdateStatusText("Click here to begin");
   gStartUpComplete = 1;
@@ -75,7 +79,11 @@ bool GameStartUp::LoadPlugInSettings() {
 void GameStartUp::BuildAddPlayerMenu() {
   game_.PlugIns().RefreshPlayerLists();
   addPlayerMenu_.clear();
-  // Adding a computer player belongs to network play, which arrives later.
-  for (const auto& name : game_.PlugIns().PlaNames())
-    addPlayerMenu_.addAction(FromWindows1252(name))->setEnabled(false);
+  // The host of a network table adds the computer player at the item's place of the list.
+  const auto& names = game_.PlugIns().PlaNames();
+  for (size_t i = 0; i < names.size(); ++i) {
+    const int position = int(i);
+    QObject::connect(addPlayerMenu_.addAction(FromWindows1252(names[i])), &QAction::triggered, &addPlayerMenu_,
+                     [position] { AddPlayerMenuClick(position); });
+  }
 }

@@ -110,10 +110,10 @@ void WriteFile(const fs::path& path, const std::string& text) {
   std::ofstream(path) << text;
 }
 
-// The first-run question and the full-screen question answered already.
+// The first-run question and the full-screen question answered already, the intro off.
 void SeedSettings(const fs::path& config) {
   WriteFile(config / "reviva/Software/Quenderly/Reviva/1.0.ini", "[General]\n150=i:0\n");
-  WriteFile(config / "reviva/Software/Quenderly/Glimmets/1.0.ini", "[General]\n123=i:0\n");
+  WriteFile(config / "reviva/Software/Quenderly/Glimmets/1.0.ini", "[General]\n123=i:0\n21000=i:0\n");
 }
 
 bool RunOnce(const Display& d, Program& program) {

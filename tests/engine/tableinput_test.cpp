@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "gameflow.h"
 #include "gamestate.h"
 #include "playerinfo.h"
@@ -48,8 +51,14 @@ class PlayQuestion : public RecordingPrompts {
     ++asked;
     return answer;
   }
+  bool PeekCreditsPicture(int32_t x, int32_t y) override {
+    peeks.push_back({x, y});
+    return peekTaken;
+  }
   int asked = 0;
   bool answer = false;
+  bool peekTaken = false;
+  std::vector<std::pair<int32_t, int32_t>> peeks;
 };
 
 class TableInputTest : public EngineTest {
@@ -98,6 +107,24 @@ TEST_F(TableInputTest, TheIdleTableAsksWhetherToPlayAndOnlyPlayStartsAGame) {
   gGameState = kStateIdle;
   TableKeyDown(GameInput::Key('P'));
   EXPECT_EQ(question.asked, 2);
+}
+
+TEST_F(TableInputTest, APressTheCreditsPictureTakesMeansNothingElse) {
+  question.answer = true;
+  question.peekTaken = true;
+  TableClick(GameInput::LeftPress(4, 4));
+  ASSERT_EQ(question.peeks.size(), 1u);
+  EXPECT_EQ(question.peeks[0], std::make_pair(int32_t{4}, int32_t{4}));
+  EXPECT_EQ(question.asked, 0);
+  EXPECT_EQ(gGameState, kStateIdle);
+
+  question.peekTaken = false;
+  TableClick(GameInput::LeftPress(5, 4));
+  EXPECT_EQ(question.asked, 1) << "a press the picture leaves is the table's";
+  EXPECT_NE(gGameState, kStateIdle);
+  // Keys never reach the picture.
+  TableKeyDown(GameInput::Key('P'));
+  EXPECT_EQ(question.peeks.size(), 2u);
 }
 
 TEST_F(TableInputTest, ANetworkTableWaitingForItsPlayersAsksNothing) {

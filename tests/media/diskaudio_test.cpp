@@ -1,5 +1,5 @@
-// The card sound of the program and the pass sound of the Lunaford location, played through
-// SDL's disk driver: the samples written to the file are really there.
+// The card sound of the program, the pass sound of the Lunaford location and the sound of a
+// movie, played through SDL's disk driver: the samples written to the file are really there.
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "moviesound.h"
 #include "programresources.h"
 #include "resourcemodule.h"
 #include "soundeffectplayers.h"
@@ -128,6 +129,41 @@ TEST(DiskAudio, TheCardAndThePassSoundReachTheDevice) {
     EXPECT_GT(1000.0 * double(stretches[i].frames) / rate, passMs / 2.0);
     EXPECT_LT(1000.0 * double(stretches[i].frames) / rate, passMs + 20.0);
   }
+}
+
+// The intro's sound goes to the game's own device, opened early and found open by StartSound.
+TEST(DiskAudio, AMoviesSoundReachesTheDevice) {
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", REVIVA_MOVIE_DISK_AUDIO_FILE, 1);
+  reviva::MovieSound sound;
+  ASSERT_TRUE(sound.Load(REVIVA_MOVIE_FIXTURE));
+  int rate = 0;
+  Uint16 format = 0;
+  int channels = 0;
+  ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
+  EXPECT_NEAR(double(sound.Length()) / channels / rate, 0.6, 0.05);
+  sound.Start();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (sound.Played() < sound.Length() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  sound.Stop();
+  EXPECT_EQ(sound.Played(), sound.Length());
+  std::vector<std::string> messages;
+  reviva::StartSound([&](const std::string& text) { messages.push_back(text); });
+  EXPECT_TRUE(SoundAvailable());
+  EXPECT_TRUE(messages.empty());
+  ShutdownSound();
+  reviva::SetSoundMessageBox(nullptr);
+
+  std::ifstream in(REVIVA_MOVIE_DISK_AUDIO_FILE, std::ios::binary);
+  std::vector<char> raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<int16_t> samples(raw.size() / 2);
+  std::memcpy(samples.data(), raw.data(), samples.size() * 2);
+  const auto stretches = SoundStretches(samples, channels, static_cast<size_t>(rate) / 10);
+  ASSERT_EQ(stretches.size(), 1u);
+  EXPECT_GT(stretches[0].peak, 1000);
+  EXPECT_GT(double(stretches[0].frames) / rate, 0.4);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <string>
 #include <thread>
 #include <vector>
@@ -80,6 +81,16 @@ TEST_F(SdlSound, FiveSoundsAtOnceAndNoSixth) {
   EXPECT_EQ(PlayWave(*wave, kPanCentre), -1);
   StopAllSounds();
   EXPECT_EQ(PlayWave(*wave, kPanCentre), 0);
+}
+
+// SDL would otherwise take SIGTERM for a quit event that nobody reads, and the game could not be
+// ended from outside.
+TEST_F(SdlSound, TheDeviceLeavesTheTerminationSignalsAlone) {
+  for (int number : {SIGTERM, SIGINT}) {
+    struct sigaction action {};
+    ASSERT_EQ(sigaction(number, nullptr, &action), 0);
+    EXPECT_EQ(action.sa_handler, SIG_DFL) << number;
+  }
 }
 
 }  // namespace

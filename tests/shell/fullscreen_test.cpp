@@ -140,10 +140,10 @@ TEST_F(FullScreenTest, AClickOnTheScaledTableReachesTheTablePoint) {
     bool click;
   };
   const Case cases[] = {
-      {{601, 839}, {300, 419}, true},   // the table's last row
-      {{600, 840}, {300, 420}, false},  // the black right under it
-      {{0, 0}, {0, 0}, true},          {{1235, 0}, {617, 0}, true},
-      {{-1, 100}, {-1, 50}, false},  // the black left of it
+      {{601, 839}, {300, 419}, true},                                 // the table's last row
+      {{600, 840}, {300, 420}, false},                                // the black right under it
+      {{10, 10}, {5, 5}, true},                                       // beside the corner that shows the credits
+      {{1235, 0}, {617, 0}, true},     {{-1, 100}, {-1, 50}, false},  // the black left of it
       {{1236, 100}, {618, 50}, false},
   };
   for (const Case& c : cases) {

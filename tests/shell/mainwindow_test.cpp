@@ -399,8 +399,7 @@ TEST_F(MainWindowTest, TheMenusFollowTheGame) {
   EXPECT_FALSE(w->Network1->menuAction()->isEnabled());
   EXPECT_TRUE(w->Tutor1->isEnabled());
   // Windows that arrive later are off, never a dead click.
-  for (QAction* later :
-       {w->Preferences1, w->Opponents1, w->SoloStats1, w->BossComing1, w->AboutGlimmetReviva1, w->SwitchTo[0]})
+  for (QAction* later : {w->Preferences1, w->Opponents1, w->SoloStats1, w->SwitchTo[0]})
     EXPECT_FALSE(later->isEnabled()) << later->text().toStdString();
   EXPECT_TRUE(w->Rules1->isEnabled());
   EXPECT_TRUE(w->ShowScorePad1->isEnabled());

@@ -12,14 +12,18 @@ Rect ScriptedTable::GetHandSlotRect(int16_t slot) { return Rect{slot * 20, 400, 
 Rect ScriptedTable::GetPassedCardRect(int16_t place) { return Rect{place * 20, 200, place * 20 + 19, 280}; }
 Rect ScriptedTable::GetPassArrowRect() { return Rect{300, 300, 350, 350}; }
 
-GameInput PressOnSlot(int16_t slot) { return GameInput::LeftPress(slot * 20 + 5, 440); }
-GameInput PressOnPlace(int16_t place) { return GameInput::LeftPress(place * 20 + 5, 240); }
-GameInput PressOnArrow() { return GameInput::LeftPress(320, 320); }
+namespace {
+GameInput PressIn(const Rect& r) { return GameInput::LeftPress((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
+}  // namespace
+
+GameInput PressOnSlot(int16_t slot) { return PressIn(GetTableView().GetHandSlotRect(slot)); }
+GameInput PressOnPlace(int16_t place) { return PressIn(GetTableView().GetPassedCardRect(place)); }
+GameInput PressOnArrow() { return PressIn(GetTableView().GetPassArrowRect()); }
 GameInput PressOnNothing() { return GameInput::LeftPress(600, 10); }
 
 GameInput ScriptedSeatOne::Next() {
   if (gGameState == kStatePassing) return PassInput();
-  passDecided_ = false;
+  NewHand();
   if (gGameState != kStateTrickPlay) return GameInput::Tick();
   switch (gMain.PlayStep) {
     case kPlayChoose:
@@ -38,6 +42,10 @@ GameInput ScriptedSeatOne::PassInput() {
   if (gMain.PlayStep == kPassReceivedShown) return PressOnNothing();
   if (gMain.PlayStep != kPassChoosing) return GameInput::Tick();
   if (CountPassSetCards(gPassSet) == 3) return GameInput::Key(13);
+  return PassCardInput();
+}
+
+GameInput ScriptedSeatOne::PassCardInput() {
   if (!passDecided_) {
     Hand dealt;
     CopyHand(gMain.PendingHand, dealt);

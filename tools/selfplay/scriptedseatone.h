@@ -2,7 +2,7 @@
 // Seat 1 played by the computer through the table's own input, as a player at the table would:
 // it clicks the card the computer players choose for seat 1, picks its pass the same way and
 // confirms it with Enter, clicks through every wait and answers its own moon by key. The clicks
-// land on the fixed rectangles of ScriptedTable, so the table installed must be one.
+// land in the middle of the installed table's rectangles: headless, those of ScriptedTable.
 #include <cstdint>
 
 #include "cards.h"
@@ -32,6 +32,10 @@ class ScriptedSeatOne {
 
   // The input for the next StepGame.
   GameInput Next();
+  // A press on the next card of the pass decided for this hand, from the hand as dealt.
+  GameInput PassCardInput();
+  // The next pass is decided afresh.
+  void NewHand() { passDecided_ = false; }
 
  private:
   GameInput PassInput();

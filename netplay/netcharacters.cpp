@@ -1,0 +1,6 @@
+#include "netcharacters.h"
+
+reviva::Seam<NetCharacters>& NetCharactersSeam() {
+  static reviva::Seam<NetCharacters> seam;
+  return seam;
+}

@@ -1,0 +1,6 @@
+#include "networkhandflow.h"
+
+reviva::Seam<NetworkHandFlow>& NetworkHandFlowSeam() {
+  static reviva::Seam<NetworkHandFlow> seam;
+  return seam;
+}

@@ -1,0 +1,125 @@
+#include "mainnetsession.h"
+
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <cstdio>
+
+#include "frmgamerules.h"
+#include "peerbuilders.h"
+#include "peersession.h"
+#include "preferences.h"
+#include "shellwindows.h"
+#include "tabletext.h"
+
+namespace {
+
+constexpr const char* kTitle = "Pemry's Reviva";
+
+// The hook takes no clicks or keys for the table while a question is open.
+class OpenDialog {
+ public:
+  explicit OpenDialog(ShellWindows& windows) : windows_(windows) { windows_.BeginModal(); }
+  ~OpenDialog() { windows_.EndModal(); }
+  OpenDialog(const OpenDialog&) = delete;
+  OpenDialog& operator=(const OpenDialog&) = delete;
+
+ private:
+  ShellWindows& windows_;
+};
+
+void Print(const char* kind, const std::string& text) {
+  std::printf("%s: %s\n", kind, FromWindows1252(text).toUtf8().constData());
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+std::string MainNetSession::MyInitials() { return gMyInitials; }
+std::string MainNetSession::MyPuppetFile() { return gMyPuppetFile; }
+bool MainNetSession::HideServerWhenHost() { return gHideServerWhenHost != 0; }
+bool MainNetSession::ShowRulesToJoiners() { return gShowRulesToJoiners != 0; }
+void MainNetSession::ClearShowRulesToJoiners() { gShowRulesToJoiners = 0; }
+bool MainNetSession::HostChangesLocation() { return gHostChangesLocation != 0; }
+uint16_t MainNetSession::LocationWord() { return uint16_t(gLocationWord); }
+bool MainNetSession::PersonaAsked() { return gPersonaAsked != 0; }
+void MainNetSession::SetPersonaAsked() { gPersonaAsked = 1; }
+bool MainNetSession::SoundEffectsOn() { return gSoundEffects != 0; }
+
+bool MainNetSession::AskConfirm(const std::string& text) {
+  if (quiet_) return true;
+  OpenDialog open(windows_);
+  QMessageBox box(QMessageBox::Question, kTitle, FromWindows1252(text), QMessageBox::Ok | QMessageBox::Cancel, &owner_);
+  return box.exec() == QMessageBox::Ok;
+}
+
+bool MainNetSession::AskYesNo(const std::string& text) {
+  if (quiet_) return false;
+  OpenDialog open(windows_);
+  QMessageBox box(QMessageBox::Question, kTitle, FromWindows1252(text), QMessageBox::Yes | QMessageBox::No, &owner_);
+  return box.exec() == QMessageBox::Yes;
+}
+
+NetSessionShell::RulesAnswer MainNetSession::AskYesNoDontAsk(const std::string& text) {
+  if (quiet_) return RulesAnswer::No;
+  OpenDialog open(windows_);
+  QMessageBox box(QMessageBox::Question, kTitle, FromWindows1252(text), QMessageBox::Yes | QMessageBox::No, &owner_);
+  QPushButton* dontAsk = box.addButton("Don't Ask", QMessageBox::RejectRole);
+  const int result = box.exec();
+  if (box.clickedButton() == dontAsk) return RulesAnswer::DontAsk;
+  return result == QMessageBox::Yes ? RulesAnswer::Yes : RulesAnswer::No;
+}
+
+bool MainNetSession::AskCustomizePersona(const std::string& text) {
+  if (quiet_) return false;
+  OpenDialog open(windows_);
+  QMessageBox box(QMessageBox::Question, kTitle, FromWindows1252(text), QMessageBox::Yes | QMessageBox::No, &owner_);
+  box.button(QMessageBox::Yes)->setText("Customize");
+  box.button(QMessageBox::No)->setText("Nope!");
+  return box.exec() == QMessageBox::Yes;
+}
+
+void MainNetSession::ShowRulesDialog() {
+  if (frmgamerules == nullptr) return;
+  if (frmgamerules->isVisible()) {
+    frmgamerules->rules = gRules;
+    frmgamerules->FormShow();
+    return;
+  }
+  OpenDialog open(windows_);
+  ::ShowRulesDialog(*frmgamerules);
+}
+
+void MainNetSession::ShowMainWindowToFront() {
+  owner_.show();
+  owner_.raise();
+  owner_.activateWindow();
+}
+
+void MainNetSession::ClearChatHistory() {
+  if (chatHistory_) chatHistory_->clear();
+}
+
+void MainNetSession::ShowNotice(const std::string& text) {
+  if (quiet_) {
+    Print("notice", text);
+    return;
+  }
+  OpenDialog open(windows_);
+  QMessageBox::information(&owner_, kTitle, FromWindows1252(text));
+}
+
+void MainNetSession::ShowErrorBox(const std::string& text) {
+  if (quiet_) {
+    Print("error", text);
+    return;
+  }
+  OpenDialog open(windows_);
+  QMessageBox::critical(nullptr, "Error", FromWindows1252(text));
+}
+
+bool MainNetSession::IsSoloOrHost() { return ::IsSoloOrHost(); }
+
+void MainNetSession::SendRules(const RulesRecord& rules) {
+  if (IsInNetworkGame()) NSHSendRulesMessage(gNetGame, kNSpAllPlayers, rules);
+}

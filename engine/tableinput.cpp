@@ -29,6 +29,10 @@ void TableClick(const GameInput& input) {
 
 void TableKeyDown(const GameInput& input) { StepGame(input); }
 
+void TableRelease(const GameInput& input) {
+  if (gGameState == kStatePassing) StepGame(input);
+}
+
 void ClickAutoFinishSpot(const GameInput& input) {
   if (gGameMode == kModeSolo && gGameState == kStateTrickPlay &&
       InRect(input.x, input.y, GetTableView().GetLocationAnimationRect()))

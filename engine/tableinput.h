@@ -6,5 +6,7 @@
 
 void TableClick(const GameInput& input);
 void TableKeyDown(const GameInput& input);
+// The left button went up, wherever it is: it ends a hold of the pass arrow.
+void TableRelease(const GameInput& input);
 // A click on the location's ambient animation starts the auto-finish of a solo hand.
 void ClickAutoFinishSpot(const GameInput& input);

@@ -390,7 +390,7 @@ QPoint Tfrmmain::ToClient(int globalX, int globalY) const {
   return Table->ToTable(Table->mapFromGlobal(QPointF(globalX, globalY)));
 }
 
-QPoint Tfrmmain::GetMousePoint() const { return Table->ToTable(Table->mapFromGlobal(QPointF(QCursor::pos()))); }
+QPoint Tfrmmain::GetMousePoint() const { return Table->ToTable(Table->mapFromGlobal(QPointF(hook_->Pointer()))); }
 
 bool Tfrmmain::ChatHasFocus() const { return ChatText->hasFocus() || ChatHistory->hasFocus(); }
 
@@ -419,6 +419,9 @@ bool Tfrmmain::AppMessage(const HookMessage& message) {
   if (message.code == kWmLButtonDown && central_->rect().contains(inCentral) && onTable && client.y() < kTableHeight) {
     TableClick(GameInput::LeftPress(client.x(), client.y()));
     handled = true;
+  } else if (message.code == kWmLButtonUp) {
+    // Wherever it is: it may end a press that began on the table.
+    TableRelease(GameInput::LeftRelease(client.x(), client.y()));
   } else if (message.code == kWmKeyDown && !ChatHasFocus()) {
     CtrlKeyDown = message.ctrl;
     ShiftKeyDown = message.shift;

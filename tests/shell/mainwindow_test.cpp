@@ -10,8 +10,10 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -138,6 +140,10 @@ struct MainWindowTest : testing::Test {
     for (int i = 0; i < 20 && !(gGameState == kStatePassing && gMain.PlayStep == kPassChoosing); ++i) Ticks(1);
     ASSERT_EQ(gGameState, kStatePassing);
   }
+  QPoint ArrowCentre() {
+    const Rect r = w->View().GetPassArrowRect();
+    return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  }
   // Clicks the first three cards of the hand into the pass.
   void ChooseThreeToPass() {
     for (int16_t slot = 0; slot < 3; ++slot) Click(SlotCentre(slot));
@@ -189,28 +195,134 @@ TEST_F(MainWindowTest, AClickAtRow419ReachesTheTableAndRow420DoesNot) {
   EXPECT_EQ(w->GetLastClickPoint(), QPoint(300, 419));
 }
 
-// The hook takes the press before any widget sees it; the button's release must still reach
-// the arrow's tracking, or the pass never goes and the game waits for ever.
-TEST_F(MainWindowTest, AClickOnTheReadyArrowSendsThePass) {
+// Every card of the deck is in exactly one place: a hand, the pass or the cards received.
+// A second exchange of the same pass would lose three and count others twice.
+void ExpectEveryCardOnce() {
+  int seen[kDeckSize] = {};
+  int total = 0;
+  const auto count = [&](const uint8_t* cards, int size) {
+    for (int i = 0; i < size; ++i) {
+      if (cards[i] >= kDeckSize) continue;
+      ++seen[cards[i]];
+      ++total;
+    }
+  };
+  for (Seat seat = 1; seat <= 4; ++seat) count(gHands[seat], kHandSlots);
+  count(gPassSet, 3);
+  count(gMain.ReceivedPassSet, 3);
+  EXPECT_EQ(total, kDeckSize);
+  for (int card = 0; card < kDeckSize; ++card) EXPECT_EQ(seen[card], 1) << "card " << card;
+}
+
+// A press through the window on the armed arrow returns at once: no event loop of its own
+// waits for the release. The test fails, rather than hangs, should one run again.
+struct ArrowHold {
+  explicit ArrowHold(QWindow* window) : window(window) {}
+  void Press(QPoint at) {
+    QTimer::singleShot(0, [this] {
+      loopLevel = QThread::currentThread()->loopLevel();
+      if (loopLevel > 0) QCoreApplication::exit(1);
+    });
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
+    QCoreApplication::processEvents();
+  }
+  QWindow* window;
+  int loopLevel = -1;
+};
+
+struct ArrowRelease {
+  const char* what;
+  QPoint offset;  // from the arrow's centre
+  bool passes;
+};
+
+TEST_F(MainWindowTest, APressAndAReleaseOnTheArmedArrowPassOnce) {
+  const ArrowRelease cases[] = {
+      {"released on the arrow", {1, 1}, true},
+      {"released off it", {0, 200}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir root;
+    Fresh(root);
+    InstallGame();
+    Open();
+    Activate();
+    StartSoloGame();
+    ChooseThreeToPass();
+    const QPoint at = w->Table->mapTo(w.get(), ArrowCentre());
+    ArrowHold hold(w->windowHandle());
+    hold.Press(at);
+    EXPECT_EQ(hold.loopLevel, 0) << "the press ran an event loop of its own";
+    EXPECT_EQ(gMain.PlayStep, kPassChoosing) << "the press alone passes nothing";
+    EXPECT_TRUE(w->View().PassArrowHeld());
+    EXPECT_EQ(w->View().GetPassArrowState(), 3);
+    Ticks(3);  // the game goes on meanwhile
+    EXPECT_EQ(gMain.PlayStep, kPassChoosing);
+    QTest::mouseMove(w->windowHandle(), at + c.offset);
+    QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, at + c.offset);
+    EXPECT_FALSE(w->View().PassArrowHeld());
+    EXPECT_EQ(gMain.PlayStep, c.passes ? kPassReceivedShown : kPassChoosing);
+    ExpectEveryCardOnce();
+    if (c.passes) {
+      EXPECT_EQ(CountPassSetCards(gMain.ReceivedPassSet), 3);
+      Click({300, 150});
+      for (Seat seat = 1; seat <= 4; ++seat) EXPECT_EQ(CountCards(gHands[seat]), 13) << "seat " << seat;
+    } else {
+      EXPECT_EQ(CountPassSetCards(gPassSet), 3) << "still chosen";
+    }
+    w.reset();
+  }
+}
+
+TEST_F(MainWindowTest, EnterDuringAHeldPressPassesOnceAndTheReleaseDoesNothing) {
   InstallGame();
   Open();
   Activate();
   StartSoloGame();
   ChooseThreeToPass();
-  const Rect arrow = w->View().GetPassArrowRect();
-  const QPoint at = w->Table->mapTo(w.get(), QPoint((arrow.left + arrow.right) / 2, (arrow.top + arrow.bottom) / 2));
-  QTimer::singleShot(0, w.get(), [this, at] {
-    QTest::mouseMove(w->windowHandle(), at + QPoint(1, 1));
-    QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, at + QPoint(1, 1));
-  });
-  // Should the release be lost again, the tracking is ended so that the test fails, not hangs.
-  QTimer lost;
-  lost.setSingleShot(true);
-  QObject::connect(&lost, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-  lost.start(10000);
-  QTest::mousePress(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-  EXPECT_TRUE(lost.isActive()) << "the release never reached the arrow";
-  EXPECT_NE(gMain.PlayStep, kPassChoosing);  // the pass went
+  const QPoint at = w->Table->mapTo(w.get(), ArrowCentre());
+  ArrowHold hold(w->windowHandle());
+  hold.Press(at);
+  ASSERT_EQ(hold.loopLevel, 0);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(gMain.PlayStep, kPassReceivedShown);
+  EXPECT_FALSE(w->View().PassArrowHeld());
+  ExpectEveryCardOnce();
+  Card received[3];
+  std::copy(gMain.ReceivedPassSet, gMain.ReceivedPassSet + 3, received);
+  QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+  EXPECT_EQ(gMain.PlayStep, kPassReceivedShown) << "the release took nothing";
+  EXPECT_TRUE(std::equal(received, received + 3, gMain.ReceivedPassSet));
+  ExpectEveryCardOnce();
+}
+
+// The release can go astray: another window takes the focus while the button is down. The
+// hold ends there; the release that comes later passes nothing, and the next click does.
+TEST_F(MainWindowTest, AHoldEndsWhenTheWindowLosesTheFocus) {
+  InstallGame();
+  Open();
+  Activate();
+  StartSoloGame();
+  ChooseThreeToPass();
+  const QPoint at = w->Table->mapTo(w.get(), ArrowCentre());
+  ArrowHold hold(w->windowHandle());
+  hold.Press(at);
+  ASSERT_TRUE(w->View().PassArrowHeld());
+  QWidget other;
+  other.show();
+  QCoreApplication::processEvents();
+  QApplication::setActiveWindow(&other);
+  EXPECT_FALSE(w->View().PassArrowHeld());
+  EXPECT_EQ(w->View().GetPassArrowState(), 2) << "no longer lit";
+  other.hide();
+  QCoreApplication::processEvents();
+  Activate();
+  QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+  EXPECT_EQ(gMain.PlayStep, kPassChoosing);
+  Click(ArrowCentre());
+  EXPECT_EQ(gMain.PlayStep, kPassReceivedShown);
+  ExpectEveryCardOnce();
 }
 
 TEST_F(MainWindowTest, KeysTypedIntoTheChatLineNeverReachTheTable) {

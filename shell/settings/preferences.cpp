@@ -275,7 +275,9 @@ bool SaveSharedKey(PreferenceHost& host) {
   write.Bool("115", gSoundEffects);
   write.Bool("116", gTalkingPuppets);
   write.Bool("117", gTutor);
-  write.Bool("118", gDemoMode);
+  // The auto-finish's level 0 and its computer on seat 1 are not the player's: what it put
+  // aside is.
+  write.Bool("118", gDemoMode && !gAutoFinish);
   write.Bool("108", gShowMessages);
   write.Integer("119", gLocationWord);
   write.Bool("121", gOpeningMusic);
@@ -287,7 +289,7 @@ bool SaveSharedKey(PreferenceHost& host) {
   write.Bool("501", gHideServerWhenHost);
   write.Bool("123", gFullScreen);
   write.Bool("11004", gClearScorePad);
-  write.Integer("20008", gGameDelay);
+  write.Integer("20008", gAutoFinish ? gMain.SavedGameDelay : gGameDelay);
   write.String("20002", gMyName);
   write.Password("20006", gMyPassword);
   write.String("20003", gMyInitials);

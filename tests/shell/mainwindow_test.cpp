@@ -132,13 +132,14 @@ struct MainWindowTest : testing::Test {
   void Ticks(int count) {
     for (int i = 0; i < count; ++i) w->Timer1Timer();
   }
-  // Starts a solo game by clicking the idle table and ticks to the pass.
-  void StartSoloGame() {
+  // Starts a solo game by clicking the idle table and ticks to the pass (or, without one, to
+  // the trick play).
+  void StartSoloGame(uint8_t state = kStatePassing) {
     answerPlay = true;
     Click({300, 300});
     ASSERT_NE(gGameState, kStateIdle);
-    for (int i = 0; i < 20 && !(gGameState == kStatePassing && gMain.PlayStep == kPassChoosing); ++i) Ticks(1);
-    ASSERT_EQ(gGameState, kStatePassing);
+    for (int i = 0; i < 20 && !(gGameState == state && gMain.PlayStep == 0); ++i) Ticks(1);
+    ASSERT_EQ(gGameState, state);
   }
   QPoint ArrowCentre() {
     const Rect r = w->View().GetPassArrowRect();
@@ -479,6 +480,46 @@ TEST_F(MainWindowTest, QuittingSavesTheSettingsAndUnloadsThePlugIns) {
   ASSERT_TRUE(key);
   EXPECT_EQ(key->ReadString("400", ""), "plaTov.dll");
   EXPECT_EQ(key->ReadString("399", ""), "locLunaford.dll");
+}
+
+int32_t SavedShared(const char* name) {
+  const auto key = reviva::RegistryKey::Open(kSharedKeyPath, false);
+  return key ? key->ReadInteger(name, -100) : -100;
+}
+
+TEST_F(MainWindowTest, TheTutorOnAndOffLeavesTheSavedSpeed) {
+  InstallGame();
+  Open();
+  Activate();
+  gGameDelay = 3;
+  w->Tutor1->trigger();
+  EXPECT_EQ(gTutor, 1);
+  w->Tutor1->trigger();
+  EXPECT_EQ(gTutor, 0);
+  EXPECT_EQ(gGameDelay, 3);
+  w->close();
+  EXPECT_EQ(SavedShared("20008"), 3);
+  EXPECT_EQ(SavedShared("117"), 0);
+}
+
+// Quitting while the computer finishes the hand saves the player's own speed and no
+// computer on seat 1.
+TEST_F(MainWindowTest, QuittingDuringTheAutoFinishSavesWhatItPutAside) {
+  InstallGame();
+  Open();
+  Activate();
+  gRules.passing = 0;
+  gGameDelay = 4;
+  StartSoloGame(kStateTrickPlay);
+  for (int i = 0; i < 200 && !(gSeatToPlay == 1 && gMain.PlayStep == kPlayChoose); ++i) Ticks(1);
+  ASSERT_EQ(gSeatToPlay, 1);
+  const Rect lantern = w->View().GetLocationAnimationRect();
+  Click({(lantern.left + lantern.right) / 2, (lantern.top + lantern.bottom) / 2});
+  ASSERT_EQ(gAutoFinish, 1);
+  ASSERT_EQ(gGameDelay, 0);
+  w->close();
+  EXPECT_EQ(SavedShared("20008"), 4);
+  EXPECT_EQ(SavedShared("118"), 0);
 }
 
 TEST_F(MainWindowTest, ASiblingThatIsNotInstalledIsReportedAndTheGameGoesOn) {

@@ -499,7 +499,7 @@ void Tfrmmain::LaunchGame(const std::string& fileName) {
     return;
   }
   SwitchingGame = true;
-  ::SavePreferences(*preferenceHost_);
+  (shutdownOverride_ ? *shutdownOverride_ : *steps_).SavePreferences();
   close();
   QProcess::startDetached(QString::fromStdString(path), {});
   QThread::sleep(1);

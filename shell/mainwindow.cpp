@@ -261,29 +261,53 @@ void Tfrmmain::BuildMenus() {
 void Tfrmmain::SetClientWidth(int width) {
   clientWidth_ = width;
   ChatPanel->setFixedWidth(width);
-  if (fullScreen_->Shown()) {
+  if (fullScreen_->InMode()) {
     fullScreen_->LayOut();
     return;
   }
   central_->setFixedWidth(width);
   Table->setFixedWidth(width);
+  // The window's own width is the table's: it is neither resized nor maximised.
+  setFixedWidth(width);
 }
 
 void Tfrmmain::SetClientHeight(int height, int minHeight, int maxHeight) {
   clientHeight_ = height;
   minClientHeight_ = minHeight;
   maxClientHeight_ = maxHeight;
-  ChatPanel->setFixedHeight(std::max(0, height - kTableHeight));
-  ChatHistory->resize(ChatHistory->width(), std::max(0, height - 472 - 1));
-  if (fullScreen_->Shown()) {
+  LayOutChatPanel(height);
+  if (fullScreen_->InMode()) {
     fullScreen_->LayOut();
     return;
   }
+  // The window's own height: fixed while the chat panel is hidden, only taller with it.
+  const int bar = MenuBarHeight();
+  setMinimumHeight(bar + minHeight);
+  setMaximumHeight(maxHeight > 0 ? bar + maxHeight : QWIDGETSIZE_MAX);
   central_->setMinimumHeight(minHeight);
   central_->setMaximumHeight(maxHeight > 0 ? maxHeight : QWIDGETSIZE_MAX);
-  const int bar = menuBar()->isVisible() || !isVisible() ? menuBar()->sizeHint().height() : 0;
   central_->resize(central_->width(), height);
-  resize(central_->width(), bar + height);
+  resize(width(), bar + height);
+}
+
+int Tfrmmain::MenuBarHeight() const {
+  return menuBar()->isVisible() || !isVisible() ? menuBar()->sizeHint().height() : 0;
+}
+
+// The chat history takes what the table leaves of the client height.
+void Tfrmmain::LayOutChatPanel(int clientHeight) {
+  ChatPanel->setFixedHeight(std::max(0, clientHeight - kTableHeight));
+  ChatHistory->resize(ChatHistory->width(), std::max(0, clientHeight - 472 - 1));
+}
+
+void Tfrmmain::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  // With the chat panel shown the player may make the window taller; the history grows.
+  if (fullScreen_ && !fullScreen_->InMode() && central_->height() != clientHeight_ &&
+      central_->height() >= minClientHeight_) {
+    clientHeight_ = central_->height();
+    LayOutChatPanel(clientHeight_);
+  }
 }
 
 void Tfrmmain::HideChatPanel() {
@@ -379,6 +403,12 @@ void Tfrmmain::FormDeactivate() {}
 
 void Tfrmmain::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized) && !fullScreen_->InMode()) {
+    // The window has no maximise box; a window system that maximises it all the same is undone.
+    QTimer::singleShot(0, this, [this] {
+      if (!fullScreen_->InMode()) setWindowState(windowState() & ~Qt::WindowMaximized);
+    });
+  }
   if (event->type() != QEvent::ActivationChange) return;
   if (isActiveWindow())
     FormActivate();

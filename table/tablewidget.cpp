@@ -45,7 +45,7 @@ QPoint TableWidget::ToTable(QPointF widgetPoint) const {
 }
 
 QRect TableWidget::ToWidget(const QRect& tableRect) const {
-  if (scale_ == 1.0) return tableRect;
+  if (scale_ == 1.0 && !Smooth()) return tableRect;
   // Smoothing reaches a pixel past the edges.
   const int margin = Smooth() ? 1 : 0;
   const int left = int(std::floor(tableRect.left() * scale_)) - margin;
@@ -55,8 +55,12 @@ QRect TableWidget::ToWidget(const QRect& tableRect) const {
   return QRect(left, top, right - left, bottom - top);
 }
 
-// Whole scales keep the pixels sharp; others are smoothed so no column looks doubled.
-bool TableWidget::Smooth() const { return scale_ != std::floor(scale_); }
+// Whole scales keep the pixels sharp; others are smoothed so no column looks doubled. The
+// scale that counts is the one on the screen: a high-density screen scales the table again.
+bool TableWidget::Smooth() const {
+  const double screenScale = scale_ * devicePixelRatioF();
+  return screenScale != std::floor(screenScale);
+}
 
 void TableWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
@@ -64,7 +68,7 @@ void TableWidget::paintEvent(QPaintEvent* event) {
   painter.fillRect(area, Qt::black);
   const QImage& image = buffer_.BackBuffer();
   if (image.isNull()) return;
-  if (scale_ == 1.0) {
+  if (scale_ == 1.0 && !Smooth()) {
     painter.drawImage(area.topLeft(), image, area);
     return;
   }

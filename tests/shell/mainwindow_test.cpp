@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "chatpanel.h"
 #include "datafolder.h"
 #include "gameflow.h"
 #include "gamestate.h"
@@ -520,6 +522,75 @@ TEST_F(MainWindowTest, QuittingDuringTheAutoFinishSavesWhatItPutAside) {
   w->close();
   EXPECT_EQ(SavedShared("20008"), 4);
   EXPECT_EQ(SavedShared("118"), 0);
+}
+
+std::string SavedSharedText(const char* name) {
+  const auto key = reviva::RegistryKey::Open(kSharedKeyPath, false);
+  return key ? key->ReadString(name, "") : std::string();
+}
+
+// The place saved is the place restored: ten starts leave the window where the player put it.
+TEST_F(MainWindowTest, TenStartsLeaveTheWindowWhereItWas) {
+  InstallGame();
+  {
+    auto key = reviva::RegistryKey::Open(kSharedKeyPath, true);
+    ASSERT_TRUE(key->WriteString("504", "150,220"));
+    ASSERT_TRUE(key->WriteInteger("123", 0));
+    ASSERT_TRUE(key->WriteInteger("115", 0));  // no quit sound to wait for
+  }
+  QPoint expected(220, 150);
+  for (int start = 0; start < 10; ++start) {
+    Fresh(settings);
+    Open();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->geometry().topLeft(), expected) << "start " << start;
+    if (start == 4) {
+      // The player moves it once; from then on it stays there.
+      expected = QPoint(300, 90);
+      w->setGeometry(QRect(expected, w->size()));
+    }
+    w->close();
+    w.reset();
+    EXPECT_EQ(SavedSharedText("504"), std::to_string(expected.y()) + "," + std::to_string(expected.x()));
+  }
+}
+
+// The window's size is the table's (and the chat panel's): a resize or a maximise asked of it
+// leaves it as it was, and only the chat panel makes it taller.
+TEST_F(MainWindowTest, TheWindowKeepsItsSizeAgainstAResizeAndAMaximise) {
+  InstallGame();
+  Open();
+  Activate();
+  QCoreApplication::processEvents();
+  const QSize size = w->size();
+  EXPECT_EQ(size.width(), 618);
+  EXPECT_EQ(w->minimumSize(), size);
+  EXPECT_EQ(w->maximumSize(), size);
+  EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+  w->resize(size + QSize(200, 150));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w->size(), size);
+  w->showMaximized();
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(w->isMaximized());
+  EXPECT_EQ(w->size(), size);
+  EXPECT_EQ(w->Table->geometry(), QRect(0, 0, 618, 420));
+
+  w->ShowChatPanel();
+  QCoreApplication::processEvents();
+  const QSize withChat = w->size();
+  EXPECT_EQ(withChat.width(), 618);
+  EXPECT_GT(withChat.height(), size.height());
+  const int history = w->ChatHistory->height();
+  w->resize(withChat + QSize(100, 60));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w->width(), 618) << "never wider";
+  EXPECT_EQ(w->height(), withChat.height() + 60) << "taller with the chat panel";
+  EXPECT_EQ(w->ChatHistory->height(), history + 60) << "the history grew with it";
+  w->resize(618, 300);
+  QCoreApplication::processEvents();
+  EXPECT_GE(w->centralWidget()->height(), kTableHeight + kChatPanelHeight) << "never shorter than the panel";
 }
 
 TEST_F(MainWindowTest, ASiblingThatIsNotInstalledIsReportedAndTheGameGoesOn) {

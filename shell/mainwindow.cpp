@@ -79,7 +79,6 @@ Tfrmmain::Tfrmmain(Options options)
   game_ = std::make_unique<GameWiring>(options_.folder, *program_, *this, *this, options_.answers);
   TfrmLocation& location = game_->Location();
   location.SetWindowWidth([this] { return NormalWidth(); });
-  rules_ = new Tfrmgamerules(this);
 
   central_ = new QWidget(this);
   setCentralWidget(central_);
@@ -219,6 +218,7 @@ void Tfrmmain::BuildMenus() {
   Tutor1->setCheckable(true);
   Telepathy1 = item(Game1, "&Telepathy", ctrl(Qt::Key_T));
   Telepathy1->setCheckable(true);
+  Telepathy1->setEnabled(false);  // the opponents' heads and their thoughts arrive later
 
   Network1 = bar->addMenu("&Network");
   Embark1 = item(Network1, "&Connect...");
@@ -375,11 +375,12 @@ void Tfrmmain::UpdateMenus() {
     action->setEnabled(state.enabled && built);
     if (action->isCheckable()) action->setChecked(state.checked);
   };
-  // Undo and Show Last Trick show what they would do; their operations arrive later.
+  // Undo and Show Last Trick show what they would do; their operations arrive later, and
+  // Telepathy's with the opponents' heads and their thoughts on the table.
   apply(Undo1, menus_.Undo1, false);
   apply(ShowLastTrick1, menus_.ShowLastTrick1, false);
   apply(Tutor1, menus_.Tutor1, true);
-  apply(Telepathy1, menus_.Telepathy1, true);
+  apply(Telepathy1, menus_.Telepathy1, false);
   Network1->menuAction()->setEnabled(menus_.Network1.enabled);
   apply(RestartGame1, menus_.RestartGame1, true);
   apply(LeaveGame1, menus_.LeaveGame1, true);
@@ -426,7 +427,7 @@ bool Tfrmmain::ChatHasFocus() const { return ChatText->hasFocus() || ChatHistory
 
 void Tfrmmain::AskWelcome() {
   gWelcomeAsked = 1;
-  // Yes opens the Opponents dialog once it exists.
+  // Yes opens the Opponents dialog once it exists; until then the question offers only No.
   (void)game_->Prompts().AskWelcome();
 }
 
@@ -487,7 +488,8 @@ void Tfrmmain::Copy1Click() {
 }
 
 void Tfrmmain::Rules1Click() {
-  if (!rules_) return;
+  // Made at first use: building it would make the start-up wait for the accessibility bus.
+  if (!rules_) rules_ = new Tfrmgamerules(this);
   BeginModal();
   ShowRulesDialog(*rules_);
   EndModal();

@@ -21,6 +21,8 @@
 
 #include "chatpanel.h"
 #include "datafolder.h"
+#include "frmgamerules.h"
+#include "frmshotmoon.h"
 #include "gameflow.h"
 #include "gamestate.h"
 #include "instantsequencer.h"
@@ -176,6 +178,21 @@ TEST_F(MainWindowTest, StartsWithTheDefaultPlugInsAndTheBeginText) {
   ASSERT_EQ(w->Location1->actions().size(), 1);
   EXPECT_TRUE(w->Location1->actions()[0]->isChecked());
   EXPECT_EQ(w->AddPlayer1->actions().size(), 5);
+}
+
+// The heavy dialogs are made when first wanted, so the window shows without waiting for them.
+TEST_F(MainWindowTest, TheRulesAndMoonDialogsAreMadeAtFirstUse) {
+  InstallGame();
+  Open();
+  EXPECT_TRUE(w->findChildren<Tfrmgamerules*>().isEmpty());
+  EXPECT_TRUE(w->findChildren<TfrmShotMoon*>().isEmpty());
+  QTimer::singleShot(0, [] {
+    auto* rules = qobject_cast<Tfrmgamerules*>(QApplication::activeModalWidget());
+    ASSERT_NE(rules, nullptr);
+    rules->reject();
+  });
+  w->Rules1->trigger();
+  EXPECT_EQ(w->findChildren<Tfrmgamerules*>().size(), 1);
 }
 
 TEST_F(MainWindowTest, AClickAtRow419ReachesTheTableAndRow420DoesNot) {
@@ -407,19 +424,31 @@ TEST_F(MainWindowTest, ACtrlKeyReachesTheTableAndStillFiresItsShortcut) {
   InstallGame();
   Open();
   Activate();
-  ASSERT_EQ(gTelepathy, 0);
-  Key(Qt::Key_T, Qt::ControlModifier);
+  ASSERT_EQ(gGameState, kStateIdle);
+  Key(Qt::Key_N, Qt::ControlModifier);
   EXPECT_TRUE(w->CtrlKeyDown);
-  EXPECT_EQ(w->LastMessage[2], uint32_t('T'));
-  EXPECT_EQ(gTelepathy, 1);  // the menu shortcut ran
-  EXPECT_TRUE(w->Telepathy1->isChecked());
-  ASSERT_EQ(messages.size(), 1u);  // told once what telepathy does
-  Key(Qt::Key_T, Qt::ControlModifier);
-  EXPECT_EQ(gTelepathy, 0);
-  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_EQ(w->LastMessage[2], uint32_t('N'));
+  EXPECT_NE(gGameState, kStateIdle);  // the menu shortcut ran
   Key(Qt::Key_G, Qt::ShiftModifier);
   EXPECT_FALSE(w->CtrlKeyDown);
   EXPECT_TRUE(w->ShiftKeyDown);
+}
+
+// Telepathy has no heads to click on yet: its item and Ctrl+T stay off. Its notice, once it
+// is on, is told once a run.
+TEST_F(MainWindowTest, TelepathyIsOffUntilThereAreThoughtsToShow) {
+  InstallGame();
+  Open();
+  Activate();
+  EXPECT_FALSE(w->Telepathy1->isEnabled());
+  Key(Qt::Key_T, Qt::ControlModifier);
+  EXPECT_EQ(gTelepathy, 0);
+  EXPECT_TRUE(messages.empty());
+  w->Telepathy1Click();
+  w->Telepathy1Click();
+  w->Telepathy1Click();
+  EXPECT_EQ(gTelepathy, 1);
+  EXPECT_EQ(messages.size(), 1u);
 }
 
 TEST_F(MainWindowTest, TheMenusFollowTheGame) {
@@ -432,7 +461,7 @@ TEST_F(MainWindowTest, TheMenusFollowTheGame) {
   EXPECT_TRUE(w->Tutor1->isEnabled());
   // Windows that arrive later are off, never a dead click.
   for (QAction* later : {w->Preferences1, w->Opponents1, w->SoloStats1, w->ShowScorePad1, w->BossComing1,
-                         w->AboutGlimmetReviva1, w->SwitchTo[0]})
+                         w->AboutGlimmetReviva1, w->SwitchTo[0], w->Telepathy1})
     EXPECT_FALSE(later->isEnabled()) << later->text().toStdString();
   EXPECT_TRUE(w->Rules1->isEnabled());
   EXPECT_EQ(w->Quit1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));

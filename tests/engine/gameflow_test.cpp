@@ -309,6 +309,10 @@ TEST_F(FlowTest, SeatOnesClicksDuringPlay) {
     log.clear();
     EXPECT_TRUE(StepGame(PressOnSlot(illegal)));  // used, but no card
     EXPECT_TRUE(Logged("Sound 9131"));
+    // Also said where a player without sound sees it, and it stays until the card is played.
+    EXPECT_EQ(table.lastMessage, gMain.LastTrickWinnerText + IllegalPlayReason(gHands[1], illegal));
+    StepGame(GameInput::Tick());
+    EXPECT_EQ(table.lastMessage, gMain.LastTrickWinnerText + IllegalPlayReason(gHands[1], illegal));
     EXPECT_EQ(gMain.PlayStep, kPlayChoose);
   }
   const Card card = gHands[1][legal];

@@ -345,6 +345,22 @@ TEST_F(MainWindowTest, AHoldEndsWhenTheWindowLosesTheFocus) {
   ExpectEveryCardOnce();
 }
 
+// The tick takes the pointer from the mouse events the window got, not from the display
+// server: the arrow lights under a pointer the window saw move there.
+TEST_F(MainWindowTest, TheTickFollowsThePointerTheWindowSaw) {
+  InstallGame();
+  Open();
+  Activate();
+  StartSoloGame();
+  ChooseThreeToPass();
+  QTest::mouseMove(w->windowHandle(), w->Table->mapTo(w.get(), ArrowCentre()));
+  Ticks(1);
+  EXPECT_EQ(w->View().GetPassArrowState(), 3);
+  QTest::mouseMove(w->windowHandle(), w->Table->mapTo(w.get(), QPoint(20, 20)));
+  Ticks(1);
+  EXPECT_EQ(w->View().GetPassArrowState(), 2);
+}
+
 TEST_F(MainWindowTest, KeysTypedIntoTheChatLineNeverReachTheTable) {
   InstallGame();
   Open();

@@ -324,7 +324,7 @@ void Tfrmmain::ShowChatPanel() {
   const int screenHeight = reviva::ScreenSize().height;
   const ChatPanelLayout layout = ShowChatPanelLayout(central_->height(), screenHeight, frameGeometry().top());
   if (layout.resize) {
-    if (layout.moveUp && !fullScreen_->Shown()) move(x(), y() - layout.moveUp);
+    if (layout.moveUp && !fullScreen_->InMode()) move(x(), y() - layout.moveUp);
     SetClientHeight(layout.clientHeight, layout.minClientHeight, layout.maxClientHeight);
   }
   for (QWidget* control :
@@ -337,7 +337,7 @@ void Tfrmmain::ShowChatPanel() {
 bool Tfrmmain::FullScreenShown() const { return fullScreen_->Shown(); }
 
 int Tfrmmain::NormalWidth() const {
-  return fullScreen_->Shown() ? clientWidth_ + fullScreen_->FrameExtraWidth() : frameGeometry().width();
+  return fullScreen_->InMode() ? clientWidth_ + fullScreen_->FrameExtraWidth() : frameGeometry().width();
 }
 
 void Tfrmmain::Tell(const std::string& text) { game_->Prompts().ShowMessage(text); }

@@ -231,12 +231,15 @@ TEST_F(FullScreenTest, MinimiseLeavesItAndRestoreComesBackExactly) {
     WriteShared("504", "120,140");
     Open(true);
     ExpectTheScaledSize();
+    const int textWidth = w->NormalWidth();
     w->showMinimized();
     QCoreApplication::processEvents();
     EXPECT_FALSE(reviva::IsFullScreenShown());
     EXPECT_EQ(reviva::ScreenSize(), kDesktop);
     EXPECT_TRUE(w->isMinimized());
     EXPECT_FALSE(w->FullScreenShown());
+    // The game goes on while minimised: its status line is still placed by the table's width.
+    EXPECT_EQ(w->NormalWidth(), textWidth);
     if (systemKeepsFullScreen)
       w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
     else

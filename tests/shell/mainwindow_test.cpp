@@ -149,6 +149,26 @@ struct MainWindowTest : testing::Test {
     const Rect r = w->View().GetPassArrowRect();
     return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
   }
+  // A solo game at its pass with three cards chosen, and the left button pressed on the arrow
+  // through the window; where it was pressed. The press returns at once: no event loop of its
+  // own waits for the release (should one run again, the test fails rather than hangs).
+  QPoint PressTheArmedArrow() {
+    InstallGame();
+    Open();
+    Activate();
+    StartSoloGame();
+    ChooseThreeToPass();
+    const QPoint at = w->Table->mapTo(w.get(), ArrowCentre());
+    int loopLevel = -1;
+    QTimer::singleShot(0, [&loopLevel] {
+      loopLevel = QThread::currentThread()->loopLevel();
+      if (loopLevel > 0) QCoreApplication::exit(1);
+    });
+    QTest::mousePress(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(loopLevel, 0) << "the press ran an event loop of its own";
+    return at;
+  }
   // Clicks the first three cards of the hand into the pass.
   void ChooseThreeToPass() {
     for (int16_t slot = 0; slot < 3; ++slot) Click(SlotCentre(slot));
@@ -234,22 +254,6 @@ void ExpectEveryCardOnce() {
   for (int card = 0; card < kDeckSize; ++card) EXPECT_EQ(seen[card], 1) << "card " << card;
 }
 
-// A press through the window on the armed arrow returns at once: no event loop of its own
-// waits for the release. The test fails, rather than hangs, should one run again.
-struct ArrowHold {
-  explicit ArrowHold(QWindow* window) : window(window) {}
-  void Press(QPoint at) {
-    QTimer::singleShot(0, [this] {
-      loopLevel = QThread::currentThread()->loopLevel();
-      if (loopLevel > 0) QCoreApplication::exit(1);
-    });
-    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
-    QCoreApplication::processEvents();
-  }
-  QWindow* window;
-  int loopLevel = -1;
-};
-
 struct ArrowRelease {
   const char* what;
   QPoint offset;  // from the arrow's centre
@@ -265,15 +269,7 @@ TEST_F(MainWindowTest, APressAndAReleaseOnTheArmedArrowPassOnce) {
     SCOPED_TRACE(c.what);
     QTemporaryDir root;
     Fresh(root);
-    InstallGame();
-    Open();
-    Activate();
-    StartSoloGame();
-    ChooseThreeToPass();
-    const QPoint at = w->Table->mapTo(w.get(), ArrowCentre());
-    ArrowHold hold(w->windowHandle());
-    hold.Press(at);
-    EXPECT_EQ(hold.loopLevel, 0) << "the press ran an event loop of its own";
+    const QPoint at = PressTheArmedArrow();
     EXPECT_EQ(gMain.PlayStep, kPassChoosing) << "the press alone passes nothing";
     EXPECT_TRUE(w->View().PassArrowHeld());
     EXPECT_EQ(w->View().GetPassArrowState(), 3);
@@ -296,15 +292,7 @@ TEST_F(MainWindowTest, APressAndAReleaseOnTheArmedArrowPassOnce) {
 }
 
 TEST_F(MainWindowTest, EnterDuringAHeldPressPassesOnceAndTheReleaseDoesNothing) {
-  InstallGame();
-  Open();
-  Activate();
-  StartSoloGame();
-  ChooseThreeToPass();
-  const QPoint at = w->Table->mapTo(w.get(), ArrowCentre());
-  ArrowHold hold(w->windowHandle());
-  hold.Press(at);
-  ASSERT_EQ(hold.loopLevel, 0);
+  const QPoint at = PressTheArmedArrow();
   Key(Qt::Key_Return);
   EXPECT_EQ(gMain.PlayStep, kPassReceivedShown);
   EXPECT_FALSE(w->View().PassArrowHeld());
@@ -320,14 +308,7 @@ TEST_F(MainWindowTest, EnterDuringAHeldPressPassesOnceAndTheReleaseDoesNothing) 
 // The release can go astray: another window takes the focus while the button is down. The
 // hold ends there; the release that comes later passes nothing, and the next click does.
 TEST_F(MainWindowTest, AHoldEndsWhenTheWindowLosesTheFocus) {
-  InstallGame();
-  Open();
-  Activate();
-  StartSoloGame();
-  ChooseThreeToPass();
-  const QPoint at = w->Table->mapTo(w.get(), ArrowCentre());
-  ArrowHold hold(w->windowHandle());
-  hold.Press(at);
+  const QPoint at = PressTheArmedArrow();
   ASSERT_TRUE(w->View().PassArrowHeld());
   QWidget other;
   other.show();

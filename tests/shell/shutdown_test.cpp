@@ -12,10 +12,10 @@
 #include "preferencehost.h"
 #include "preferences.h"
 #include "programresources.h"
+#include "quietwindows.h"
 #include "recordingsteps.h"
 #include "resetfortests.h"
 #include "settingsroot.h"
-#include "shellwindows.h"
 
 namespace {
 
@@ -58,14 +58,6 @@ TEST(Shutdown, ASiblingStartsOnlyFromARunnableFileInTheFolder) {
             "We're sorry, but we could not find the pemrygin application.\nPlease try reinstalling the card "
             "table package, or visit\nhttps://www.quenderly.example/ for more assistance.");
 }
-
-struct QuietWindows : ShellWindows {
-  void UpdateMenus() override {}
-  void HideChatPanel() override {}
-  void ShowChatPanel() override {}
-  void BeginModal() override {}
-  void EndModal() override {}
-};
 
 struct KeptMessages : ShellPrompts {
   void ShowMessage(const std::string& text) override { told.push_back(text); }

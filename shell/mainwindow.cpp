@@ -488,7 +488,7 @@ void Tfrmmain::Copy1Click() {
 }
 
 void Tfrmmain::Rules1Click() {
-  // Made at first use: building it would make the start-up wait for the accessibility bus.
+  // Made at first use: nothing of it costs the start-up.
   if (!rules_) rules_ = new Tfrmgamerules(this);
   BeginModal();
   ShowRulesDialog(*rules_);

@@ -38,6 +38,8 @@ void StartAutoFinish() {
 }
 
 void StopAutoFinish() {
+  // Only an auto-finish in progress has a level put aside to give back.
+  if (!gAutoFinish && !gDemoMode) return;
   gGameDelay = gMain.SavedGameDelay;
   gDemoMode = 0;
   gAutoFinish = 0;

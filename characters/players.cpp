@@ -197,10 +197,13 @@ bool TfrmPlayers::LoadPlayerPlugin(Seat seat, const std::string& file) {
   next.alphaMask = ReadPuppetFlag(m, 5500) ? 1 : 0;
 
   current = std::move(next);
+  // What the previous character said is not the new one's.
+  HideSpeechBubble(seat);
   return false;
 }
 
 void TfrmPlayers::UnloadPlayerPlugin(Seat seat) {
+  HideSpeechBubble(seat);
   PuppetRecord& record = GetPuppet(seat);
   record.speechActive = 0;
   record.library.reset();
@@ -249,22 +252,6 @@ std::string TfrmPlayers::GetPlayerName(Seat seat, int style) {
   if (seat < 2 || seat > 4) return std::string();
   const PuppetRecord& record = GetPuppet(seat);
   return style == 1 ? record.shortName : record.displayName;
-}
-
-void TfrmPlayers::ResetToIdle() {
-  for (auto& record : records_) {
-    record.poseLayer = 0;
-    record.gestureLayer = 0;
-    record.mouthLayer = 0;
-    record.eyesLayer = 0;
-  }
-}
-
-Rect TfrmPlayers::GetEyesRect(Seat seat, int value) const {
-  const PuppetRecord& record = GetPuppet(seat);
-  const Rect& place = value == 1 ? record.closedEyesPlace : record.attentionEyesPlace;
-  const PuppetPicture& picture = value == 1 ? record.closedEyes.picture : record.attentionEyes.picture;
-  return Rect{place.left, place.top, place.left + picture.width(), place.top + picture.height()};
 }
 
 Rect TfrmPlayers::GetBubbleRect(Seat seat) const {

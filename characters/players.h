@@ -1,19 +1,23 @@
 #pragma once
 // The hidden form that holds the three opponents' characters (seat 2 Left, 3 Across, 4 Right):
 // loading a player plug-in into a seat's record, checking a chosen name before it is loaded,
-// the seats' names, genders and poses as the rest of the game asks for them, and the state of
-// their talking, gestures and speech (kept in the records; drawing them is not done yet).
+// the seats' names, genders and poses as the rest of the game asks for them, drawing each
+// character on the table with its current layer, the animation of its eyes, mouth, poses and
+// gestures, and its voices, phrases and speech bubbles.
+#include <QColor>
 #include <QPoint>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 
 #include "cards.h"
 #include "characters.h"
 #include "puppetrecord.h"
+#include "tablepuppets.h"
 
-class TfrmPlayers : public Characters {
+class TfrmPlayers : public Characters, public TablePuppets {
  public:
   TfrmPlayers();
 
@@ -38,47 +42,95 @@ class TfrmPlayers : public Characters {
   std::string GetPlayerName(Seat seat) override { return GetPlayerName(seat, 0); }
   uint8_t GetPuppetGender(Seat seat) const { return GetPuppet(seat).gender; }
   const std::string& GetPuppetFile(Seat seat) const { return GetPuppet(seat).fileName; }
-  int16_t GetPose(Seat seat) override { return GetPuppet(seat).poseLayer; }
-  void SetPose(Seat seat, int16_t pose) override;
-  void ResetToIdle() override;
+  int16_t GetPose(Seat seat) override { return IsOpponent(seat) ? GetPuppet(seat).poseLayer : 0; }
+  int16_t GetEyes(Seat seat) const override { return IsOpponent(seat) ? GetPuppet(seat).eyesLayer : 0; }
+  // Solo: once a game has begun; at a network table: while a player sits there.
   bool IsSeatActive(Seat seat) const;
 
   // The area where a press shows the seat's information tip, and the point the tip points at.
   Rect GetBubbleRect(Seat seat) const;
   QPoint GetBubbleAnchor(Seat seat) const;
-  // The eyes picture's place for an eyes value (1 closed, else open or at attention).
-  Rect GetEyesRect(Seat seat, int value) const;
+  // Where the seat's speech bubble points.
+  QPoint GetSpeechAnchor(Seat seat) const;
   // The n-th newest text the seat said, n from 1 to 10; false when there is none.
   bool GetSpeechHistory(Seat seat, int n, std::string& text) const;
+  // The colour of the seat's chat lines.
+  static QColor GetChatColor(Seat seat);
 
   // Where the voices play: the WAVE bytes and a pan (1 left, 2 right, 3 centre) give the slot
-  // (-1 none); a slot is asked whether it still plays; pause lets time pass while SaySomething
-  // waits for its voice. Unset, no voice plays.
+  // (-1 none); a slot is asked whether it still plays, and which sound it holds (its serial
+  // changes with every sound loaded); pause lets time pass while SaySomething waits for its
+  // voice. Unset, no voice plays.
   struct VoiceOutput {
     std::function<int32_t(std::span<const uint8_t> wave, int pan)> play;
     std::function<bool(int32_t slot)> playing;
     std::function<void()> pause;
+    std::function<uint32_t(int32_t slot)> serial;
   };
   void SetVoiceOutput(VoiceOutput output) { voices_ = std::move(output); }
+
+  // Where the speech goes: the seat's bubble with its tip on a point of the table, shown only
+  // while the main window is active; the bubbles' sound and their time on the table (ticks);
+  // the file whose voices the local player's own character speaks with (seat 0). Unset parts
+  // do nothing: no bubble, no sound, texts merge for 270 ticks, seat 0 is silent.
+  struct SpeechOutput {
+    std::function<void(Seat seat, QPoint tip, const std::string& text, uint32_t shownAt)> showBubble;
+    std::function<void(Seat seat)> hideBubble;
+    std::function<bool()> mainWindowActive;
+    std::function<bool()> bubbleSounds;
+    std::function<int32_t()> bubbleDuration;
+    std::function<void(int32_t effect)> playEffect;
+    std::function<std::string()> ownVoiceFile;
+  };
+  void SetSpeechOutput(SpeechOutput output) { speech_ = std::move(output); }
 
   // Voices and phrases (puppetspeech.cpp).
   int32_t PlayPuppetVoice(Seat seat, int16_t category) override;
   void SayRandomPhrase(Seat seat, int16_t category) override;
   bool SaySomething(Seat seat, int16_t category, int32_t low, int32_t high) override;
-  // The text becomes the seat's current speech and the newest of its history.
-  void ShowSpeech(Seat seat, const std::string& text);
+  // The text joins the seat's bubble text (while the bubble still shows and both fit in 255
+  // characters) or replaces it, shows in the bubble, and becomes the newest of its history.
+  void ShowSpeech(Seat seat, const std::string& text) override;
+  void HideSpeechBubble(Seat seat);
 
-  // Layers and timers (puppetanimation.cpp).
+  // The table the characters are drawn on; none draws nothing.
+  void SetStage(PuppetStage* stage) { stage_ = stage; }
+
+  // Drawing on the back buffer only (puppetdrawing.cpp).
+  void DrawPuppet(Seat seat) override;
+  void DrawPuppetBody(Seat seat) override;
+  void RedrawTableOverlays(Seat seat) override;
+  void DrawGesture(Seat seat, int16_t gesture);
+  void DrawPose(Seat seat, int16_t pose);
+  void DrawMouth(Seat seat, int16_t frame);
+  void DrawEyes(Seat seat, int16_t value);
+  // What lies under the seat's character: the table below the characters and those behind it.
+  void RedrawBelowPuppet(Seat seat);
+  Rect GetBodyRect(Seat seat) const;
+  Rect GetGestureRect(Seat seat) const;
+  Rect GetPoseRect(Seat seat, int16_t pose) const;
+  Rect GetMouthRect(Seat seat) const;
+  // The eyes picture's place for an eyes value (1 closed, else open or at attention).
+  Rect GetEyesRect(Seat seat, int16_t value) const override;
+  // All the table the seat's character may cover.
+  Rect GetPuppetExtent(Seat seat) const;
+
+  // Setting a layer: the record changes and its area is drawn again and shown at once.
+  void SetPose(Seat seat, int16_t pose) override;
+  void SetGesture(Seat seat, int16_t gesture) override;
+  void SetMouth(Seat seat, int16_t frame);
+  void SetEyes(Seat seat, int16_t value) override;
+
+  // Timers (puppetanimation.cpp).
   void StartTalking(Seat seat) override;
   void StopTalking(Seat seat) override;
   void AnimateTalking(Seat seat) override;
+  bool AnimateBlink(Seat seat) override;
+  void ResetToIdle(Seat seat) override;
   bool IsSpeaking(Seat seat) const override { return IsOpponent(seat) && GetPuppet(seat).talking != 0; }
-  void SetGesture(Seat seat, int16_t gesture) override;
-  void SetMouth(Seat seat, int16_t frame);
-  void SetEyes(Seat seat, int16_t value);
   void ShowPose(Seat seat, int16_t pose, int32_t ticks) override;
   // The pose held by ShowPose has ended now (the body is back); false otherwise.
-  bool PoseExpired(Seat seat);
+  bool PoseExpired(Seat seat) override;
   void ArmIdleTimer(Seat seat, int32_t low, int32_t high) override;
   void ArmVoiceTimer(Seat seat, int32_t low, int32_t high) override;
   bool IdlePose(Seat seat, int16_t pose, int32_t low, int32_t high) override;
@@ -95,10 +147,21 @@ class TfrmPlayers : public Characters {
 
  private:
   static bool IsOpponent(Seat seat) { return seat >= 2 && seat <= 4; }
+  // An opponent seat that shows a character, on a table to draw on.
+  bool CanDraw(Seat seat) const { return stage_ && IsOpponent(seat) && IsSeatActive(seat); }
+  // Redraws area (clipped to it): what lies below, the seat's layer by draw, what lies over;
+  // then shows it.
+  void RedrawLayer(Seat seat, const Rect& area, const std::function<void()>& draw);
+  // The seat-0 voices: the local player's own character's file, opened when first needed.
+  std::shared_ptr<const reviva::res::ResourceModule> OwnVoiceLibrary();
 
   std::string folder_ = ".";
   PuppetRecord records_[3];
   VoiceOutput voices_;
+  SpeechOutput speech_;
+  PuppetStage* stage_ = nullptr;
+  std::string ownVoiceFile_;
+  std::shared_ptr<const reviva::res::ResourceModule> ownVoiceLibrary_;
 };
 
 // The instance the main window creates.

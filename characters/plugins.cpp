@@ -129,11 +129,17 @@ bool TfrmPlugIns::ChangePuppetPlugIn(Seat seat, const std::string& name) {
 
 bool TfrmPlugIns::SetSeatPuppet(Seat seat, const std::string& file) {
   if (players_.GetPuppetFile(seat) == file) return false;
+  const Rect before = players_.GetPuppetExtent(seat);
   // The old character stays in place until the new one has loaded whole.
   const bool failed = players_.LoadPlayerPlugin(seat, file);
   if (gPlugInUpdateDepth <= 0) {
-    Refresh(host_.composeTableBackground);
-    Refresh(host_.redrawTable);
+    if (host_.redrawSeat) {
+      // Nothing but that seat changed on the table.
+      if (!failed) host_.redrawSeat(seat, before);
+    } else {
+      Refresh(host_.composeTableBackground);
+      Refresh(host_.redrawTable);
+    }
     Refresh(host_.updateScorePad);
   }
   return failed;

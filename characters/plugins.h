@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cards.h"
+#include "rects.h"
 
 class TfrmPlayers;
 
@@ -20,6 +21,9 @@ class TfrmPlugIns {
   struct Host {
     std::function<void()> updateMenus;
     std::function<void()> redrawTable;
+    // One seat's new character, where before is the area the old one covered; unset, the
+    // whole table is drawn again.
+    std::function<void(Seat seat, const Rect& before)> redrawSeat;
     std::function<void()> updateScorePad;
     std::function<void()> composeTableBackground;
     std::function<std::string()> currentLocationFile;

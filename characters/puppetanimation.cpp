@@ -1,5 +1,5 @@
-// The characters' layers and animation timers as the game and the table's sequences set them.
-// Only the records change here; what a record shows is drawn from it.
+// The characters' animation timers: blinking, talking, poses held for a while, and the idle and
+// voice deadlines of the game-over show. Polled: nothing moves unless a caller steps them.
 #include "players.h"
 #include "random.h"
 #include "tickcount.h"
@@ -12,46 +12,20 @@ uint32_t Ahead(int32_t low, int32_t high) { return Ahead(TickRange{low, high}); 
 // Deadlines are compared as a signed distance, so the tick count may wrap.
 bool Reached(uint32_t deadline) { return int32_t(TickCount() - deadline) >= 0; }
 
-}  // namespace
-
-void TfrmPlayers::SetPose(Seat seat, int16_t pose) {
-  if (!IsOpponent(seat) || pose < 0 || pose > 2) return;
-  PuppetRecord& record = GetPuppet(seat);
-  record.poseLayer = uint8_t(pose);
-  record.poseEnd = 0;
-  record.eyesLayer = 0;
-  record.mouthLayer = 0;
-}
-
-void TfrmPlayers::SetMouth(Seat seat, int16_t frame) {
-  if (!IsOpponent(seat)) return;
-  PuppetRecord& record = GetPuppet(seat);
-  // A character without a mouth sheet keeps its face.
-  if (record.mouthSheet.picture.width() <= 0) return;
-  record.mouthLayer = uint16_t(frame);
-  record.eyesLayer = 0;
-  if (frame == 0) record.poseLayer = 0;
-}
-
-void TfrmPlayers::SetEyes(Seat seat, int16_t value) {
-  if (!IsOpponent(seat)) return;
-  PuppetRecord& record = GetPuppet(seat);
-  record.eyesLayer = uint8_t(value);
-  if (value == 0) {
-    record.poseLayer = 0;
-    record.mouthLayer = 0;
-    record.gestureLayer = 0;
+// The eyes close, or open again: shut for a moment, open again for the long spread (at the given
+// chance) or the short one.
+void Blink(TfrmPlayers& players, Seat seat, int16_t longChance, const TickRange& open, const TickRange& openShort) {
+  PuppetRecord& record = players.GetPuppet(seat);
+  players.SetEyes(seat, record.eyesOpen ? 1 : 0);
+  record.eyesOpen = record.eyesOpen ? 0 : 1;
+  if (!record.eyesOpen) {
+    record.blinkDeadline = Ahead(kBlinkClosed);
+  } else {
+    record.blinkDeadline = Chance(longChance) ? Ahead(open) : Ahead(openShort);
   }
 }
 
-void TfrmPlayers::SetGesture(Seat seat, int16_t gesture) {
-  if (!IsOpponent(seat)) return;
-  PuppetRecord& record = GetPuppet(seat);
-  record.gestureLayer = uint16_t(gesture);
-  record.mouthLayer = 0;
-  record.eyesLayer = 0;
-  record.poseLayer = 0;
-}
+}  // namespace
 
 void TfrmPlayers::StartTalking(Seat seat) {
   if (!IsOpponent(seat)) return;
@@ -74,15 +48,7 @@ void TfrmPlayers::StopTalking(Seat seat) {
 void TfrmPlayers::AnimateTalking(Seat seat) {
   if (!IsOpponent(seat)) return;
   PuppetRecord& record = GetPuppet(seat);
-  if (Reached(record.blinkDeadline)) {
-    SetEyes(seat, record.eyesOpen ? 1 : 0);
-    record.eyesOpen = record.eyesOpen ? 0 : 1;
-    if (!record.eyesOpen) {
-      record.blinkDeadline = Ahead(kBlinkClosed);
-    } else {
-      record.blinkDeadline = Chance(70) ? Ahead(kTalkingBlinkOpen) : Ahead(kTalkingBlinkOpenShort);
-    }
-  }
+  if (Reached(record.blinkDeadline)) Blink(*this, seat, 70, kTalkingBlinkOpen, kTalkingBlinkOpenShort);
   if (Reached(record.mouthDeadline)) {
     const int16_t next = record.mouthLayer >= 2 ? 0 : int16_t(record.mouthLayer + 1);
     SetMouth(seat, next);
@@ -90,16 +56,40 @@ void TfrmPlayers::AnimateTalking(Seat seat) {
   }
 }
 
-void TfrmPlayers::ShowPose(Seat seat, int16_t pose, int32_t ticks) {
+bool TfrmPlayers::AnimateBlink(Seat seat) {
+  if (!IsOpponent(seat) || !IsSeatActive(seat)) return false;
+  PuppetRecord& record = GetPuppet(seat);
+  if (!record.HasLibrary() || !Reached(record.blinkDeadline)) return false;
+  if (record.poseLayer == 1 || record.poseLayer == 2) SetPose(seat, 0);
+  Blink(*this, seat, 75, kIdleBlinkOpen, kIdleBlinkOpenShort);
+  return true;
+}
+
+void TfrmPlayers::ResetToIdle(Seat seat) {
   if (!IsOpponent(seat)) return;
+  PuppetRecord& record = GetPuppet(seat);
+  record.blinkDeadline = Ahead(kIdleFirstBlink);
+  record.eyesOpen = 1;
+  if (record.poseLayer != 0) {
+    SetPose(seat, 0);
+  } else if (record.eyesLayer != 0) {
+    // Eyes shut mid-blink, or on the player, would otherwise stay so until the next blink.
+    SetEyes(seat, 0);
+  }
+  record.eyesLayer = 0;
+}
+
+void TfrmPlayers::ShowPose(Seat seat, int16_t pose, int32_t ticks) {
+  if (!IsOpponent(seat) || !IsSeatActive(seat)) return;
   SetPose(seat, pose);
   if (pose != 0 && ticks != 0) GetPuppet(seat).poseEnd = TickCount() + uint32_t(ticks);
 }
 
 bool TfrmPlayers::PoseExpired(Seat seat) {
   if (!IsOpponent(seat)) return false;
-  const PuppetRecord& record = GetPuppet(seat);
+  PuppetRecord& record = GetPuppet(seat);
   if (record.poseEnd == 0 || !Reached(record.poseEnd)) return false;
+  record.poseEnd = 0;
   SetPose(seat, 0);
   return true;
 }

@@ -22,6 +22,11 @@ void ReturnOpponentPoses() {
   }
 }
 
+void ResetOpponentsToIdle() {
+  Characters& characters = GetCharacters();
+  for (Seat seat = 2; seat <= 4; ++seat) characters.ResetToIdle(seat);
+}
+
 reviva::Seam<Characters>& CharactersSeam() {
   static reviva::Seam<Characters> seam;
   return seam;

@@ -60,7 +60,7 @@ void GameTimerStep(const GameInput& input) {
     GetSoundEffects().PlaySoundEffect(kSoundKeepAlive);
     gNextKeepAliveTick = now + kKeepAliveTicks;
   }
-  if (!GetSequencer().IsAnimating()) GetReactions().IdleOpponentRemark();
+  if (!GetSequencer().IsAnimating()) GetReactions().IdleOpponentRemark(input.x, input.y);
 }
 
 void AmbientLocationAnimation() {
@@ -212,7 +212,7 @@ void PassSetupStep() {
     return;
   }
   if (gMain.PlayStep != 1) return;
-  GetCharacters().ResetToIdle();
+  ResetOpponentsToIdle();
   const bool solo = IsSolo();
   if (gPassDirection != kNoPass) {
     gGameState = kStatePassing;

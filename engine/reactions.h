@@ -18,9 +18,10 @@ class Reactions {
   virtual bool HandEndReaction() { return false; }
   // The end of ApplyShootTheMoon.
   virtual void MoonReaction(Seat /*shooter*/) {}
-  // Every tick: the eyes follow the pointer; now and then a remark.
+  // Every tick while nothing animates, with the pointer in the table's coordinates: the eyes
+  // follow it; now and then, while it is away above the window, a remark.
   virtual void UpdatePuppetGaze(int32_t /*x*/, int32_t /*y*/) {}
-  virtual void IdleOpponentRemark() {}
+  virtual void IdleOpponentRemark(int32_t /*x*/, int32_t /*y*/) {}
 };
 
 reviva::Seam<Reactions>& ReactionsSeam();

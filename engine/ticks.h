@@ -89,3 +89,13 @@ constexpr TickRange kTalkingFirstBlink{10, 80};
 constexpr TickRange kBlinkClosed{4, 12};
 constexpr TickRange kTalkingBlinkOpen{40, 100};
 constexpr TickRange kTalkingBlinkOpenShort{5, 15};
+
+// Blinking while idle: the eyes mostly stay open long, now and then only briefly; the first blink
+// after a character goes back to idle.
+constexpr TickRange kIdleBlinkOpen{240, 480};
+constexpr TickRange kIdleBlinkOpenShort{10, 30};
+constexpr TickRange kIdleFirstBlink{60, 350};
+// A character looks at the player once the pointer has stayed over it this long.
+constexpr int32_t kGazeAttentionTicks = 15;
+// An idle remark is followed by a quiet of this many seconds.
+constexpr TickRange kIdleRemarkQuietSeconds{4, 8};

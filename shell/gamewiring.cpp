@@ -8,6 +8,7 @@
 #include "gameflow.h"
 #include "gamestate.h"
 #include "installcomputerplayers.h"
+#include "plugnames.h"
 #include "preferences.h"
 #include "programstrings.h"
 #include "scorepad.h"
@@ -33,6 +34,31 @@ TfrmGameHelpers::Host SequencerHost() {
 
 }  // namespace
 
+TfrmPlayers::SpeechOutput GameWiring::SpeechOutput(QWidget& owner) {
+  TfrmPlayers::SpeechOutput output;
+  output.showBubble = [this](Seat seat, QPoint tip, const std::string& text, uint32_t shownAt) {
+    ShowBubble(bubbles_.ForSeat(seat), tip.x(), tip.y(), text, shownAt, reviva::kSpeechBubble);
+  };
+  output.hideBubble = [this](Seat seat) {
+    if (TfrmBubble* bubble = bubbles_.ForSeat(seat)) bubble->hide();
+  };
+  output.mainWindowActive = [&owner] { return owner.isVisible() && owner.isActiveWindow(); };
+  output.bubbleSounds = [] { return gBubbleSounds != 0; };
+  output.bubbleDuration = [] { return gBubbleDuration; };
+  output.playEffect = [this](int32_t effect) { soundEffects_.PlaySoundEffect(effect); };
+  // A picture character speaks with its base plug-in's voices.
+  output.ownVoiceFile = [] { return IsHFPuppet(gMyPuppetFile) ? std::string("plaGlimmet_Gal.dll") : gMyPuppetFile; };
+  return output;
+}
+
+// A new character shows where the old one stood and where it stands now; the rest of the table
+// stays as it is.
+void GameWiring::RedrawSeat(Seat seat, const Rect& before) {
+  view_.RedrawTableArea(UnionRect(before, players_.GetPuppetExtent(seat)));
+  TfrmRevivaLocation& boards = view_.RevivaLocation();
+  if (boards.IsScoreBoardShown()) view_.RedrawTableArea(boards.GetNameBoardRect());
+}
+
 GameWiring::GameWiring(const std::string& folder, const reviva::res::ResourceModule& program, QWidget& owner,
                        ShellWindows& windows, ShellPrompts* answers)
     : folder_(folder),
@@ -54,6 +80,8 @@ GameWiring::GameWiring(const std::string& folder, const reviva::res::ResourceMod
       sequencerInstalled_(SequencerSeam(), sequencer_),
       pacingInstalled_(PacingSeam(), sequencer_),
       charactersInstalled_(CharactersSeam(), players_),
+      puppetsInstalled_(TablePuppetsSeam(), players_),
+      reactionsInstalled_(ReactionsSeam(), reactions_),
       promptsInstalled_(ShellPromptsSeam(), prompts_),
       computerPlayersInstalled_(ComputerPlayersSeam(), *computerPlayers_),
       soundEffectsInstalled_(SoundEffectsSeam(), soundEffects_),
@@ -67,7 +95,10 @@ GameWiring::GameWiring(const std::string& folder, const reviva::res::ResourceMod
   location_.SetWavePlayer([](const std::vector<uint8_t>& wave, int pan) { PlayWave(wave, pan); });
   players_.SetFolder(folder_);
   players_.SetVoiceOutput({[](std::span<const uint8_t> wave, int pan) { return PlayWave(wave, pan); },
-                           [](int32_t slot) { return IsSlotPlaying(slot); }, WaitAMoment});
+                           [](int32_t slot) { return IsSlotPlaying(slot); }, WaitAMoment,
+                           [](int32_t slot) { return SlotSoundSerial(slot); }});
+  players_.SetSpeechOutput(SpeechOutput(owner));
+  players_.SetStage(&view_);
   frmPlayers = &players_;
   frmGameHelpers = &sequencer_;
   frmPlugIns = &plugIns_;
@@ -76,6 +107,7 @@ GameWiring::GameWiring(const std::string& folder, const reviva::res::ResourceMod
   TfrmPlugIns::Host host;
   host.updateMenus = [&windows] { windows.UpdateMenus(); };
   host.redrawTable = [] { RedrawTable(); };
+  host.redrawSeat = [this](Seat seat, const Rect& before) { RedrawSeat(seat, before); };
   host.updateScorePad = [] { GetScorePad().UpdateScorePad(); };
   host.composeTableBackground = [this] {
     if (location_.IsLoaded()) location_.RebuildTableBackground();
@@ -88,6 +120,8 @@ GameWiring::GameWiring(const std::string& folder, const reviva::res::ResourceMod
 
 GameWiring::~GameWiring() {
   infoTip_.EndHold();
+  players_.SetSpeechOutput({});
+  players_.SetStage(nullptr);
   SetTable(nullptr);
   if (frmGameHelpers == &sequencer_) frmGameHelpers = nullptr;
   if (frmStatistics == scorePad_.get()) frmStatistics = nullptr;

@@ -1,12 +1,13 @@
 #pragma once
 // The game's parts wired together for the main window: the location and the table view drawn
 // from it, the sound effects, the animation sequencer with the game's pacing, the opponents'
-// characters and the plug-in manager, the prompts and the computer players, the bubbles, the
-// information tip and the Score Pad. Each is installed where the engine and the table ask for it
-// for as long as this object lives; what was installed before is back when it goes.
+// characters with their reactions to the play and the plug-in manager, the prompts and the
+// computer players, the bubbles, the information tip and the Score Pad. Each is installed where the engine and the
+// table ask for it for as long as this object lives; what was installed before is back when it goes.
 #include <memory>
 #include <string>
 
+#include "characterreactions.h"
 #include "computerplayers.h"
 #include "frmgamehelpers.h"
 #include "location.h"
@@ -22,6 +23,7 @@
 #include "seam.h"
 #include "soundeffectplayers.h"
 #include "tablebubbles.h"
+#include "tablepuppets.h"
 
 class QWidget;
 class ShellWindows;
@@ -60,6 +62,9 @@ class GameWiring {
   NetworkWiring& Network() { return network_; }
 
  private:
+  TfrmPlayers::SpeechOutput SpeechOutput(QWidget& owner);
+  void RedrawSeat(Seat seat, const Rect& before);
+
   std::string folder_;
   const reviva::res::ResourceModule& program_;
   TfrmLocation location_;
@@ -72,6 +77,7 @@ class GameWiring {
   MainPrompts prompts_;
   std::unique_ptr<ComputerPlayers> computerPlayers_;
   reviva::SoundEffectPlayers soundEffects_;
+  CharacterReactions reactions_;
   TableBubbles bubbles_;
   PlayerInfoTip infoTip_;
   std::unique_ptr<TfrmStatistics> scorePad_;
@@ -79,6 +85,8 @@ class GameWiring {
   reviva::ScopedInstall<Sequencer, Sequencer> sequencerInstalled_;
   reviva::ScopedInstall<Pacing, Pacing> pacingInstalled_;
   reviva::ScopedInstall<Characters, Characters> charactersInstalled_;
+  reviva::ScopedInstall<TablePuppets, TablePuppets> puppetsInstalled_;
+  reviva::ScopedInstall<Reactions, Reactions> reactionsInstalled_;
   reviva::ScopedInstall<ShellPrompts, ShellPrompts> promptsInstalled_;
   reviva::ScopedInstall<ComputerPlayers, StandInComputerPlayers> computerPlayersInstalled_;
   reviva::ScopedInstall<SoundEffects, SoundEffects> soundEffectsInstalled_;

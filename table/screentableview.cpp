@@ -75,6 +75,20 @@ void ScreenTableView::SetWidget(TableWidget* widget) {
 }
 
 void ScreenTableView::RedrawTable() {
+  ComposeTable();
+  location_.Buffer().ShowAll();
+}
+
+void ScreenTableView::RedrawTableArea(const Rect& r) {
+  if (!HasArea(r)) return;
+  TableBuffer& buffer = location_.Buffer();
+  const auto previous = buffer.PushClipRect(r);
+  ComposeTable();
+  buffer.PopClipRect(previous);
+  buffer.Show(r);
+}
+
+void ScreenTableView::ComposeTable() {
   TableBuffer& buffer = location_.Buffer();
   const Rect whole{0, 0, buffer.Width(), buffer.Height()};
   TablePuppets& puppets = GetTablePuppets();
@@ -94,8 +108,32 @@ void ScreenTableView::RedrawTable() {
     reviva_.DrawPassArrow(kArrowKeepState, kArrowNoDirection);
     cards_.DrawPassedCards(gPassSet);
   }
-  buffer.ShowAll();
 }
+
+void ScreenTableView::DrawBelowPuppets() {
+  cards_.DrawTrickPilesToBuffer();
+  if (gTrickNumber >= 0 && gTrickNumber < 14) cards_.DrawTrickCards(gTricks[gTrickNumber]);
+  reviva_.DrawScoreBoardBackground();
+}
+
+void ScreenTableView::DrawHandOverlays() {
+  cards_.DrawHandToBuffer();
+  if (gSuggestedSlot != kNoSlot) cards_.DrawHandSlotOutlineToBuffer(int16_t(gSuggestedSlot));
+  cards_.DrawLocationAnimationFrame(3);
+}
+
+void ScreenTableView::DrawBoardOverlays() {
+  if (reviva_.IsScoreBoardShown()) reviva_.DrawScoreBoard();
+  if (gGameState == kStatePassing) {
+    reviva_.DrawPassArrow(kArrowKeepState, kArrowNoDirection);
+    cards_.DrawPassedCards(gPassSet);
+  }
+  status_.DrawStatusTextToBuffer();
+}
+
+TableBuffer& ScreenTableView::StageBuffer() { return location_.Buffer(); }
+
+void ScreenTableView::ShowStageArea(const Rect& r) { location_.Show(r); }
 
 void ScreenTableView::ShowPassedCard(int16_t place, Card card) {
   const Rect r = location_.Layout().GetPassedCardRect(place);

@@ -9,12 +9,13 @@
 #include "revivalocation.h"
 #include "statusline.h"
 #include "tablecards.h"
+#include "tablepuppets.h"
 #include "tableview.h"
 
 class TfrmLocation;
 class TableWidget;
 
-class ScreenTableView : public TableView {
+class ScreenTableView : public TableView, public PuppetStage {
  public:
   explicit ScreenTableView(TfrmLocation& location);
   ~ScreenTableView() override;
@@ -30,6 +31,15 @@ class ScreenTableView : public TableView {
   TfrmRevivaLocation& RevivaLocation() { return reviva_; }
 
   void RedrawTable() override;
+  // The full redraw inside one area, shown there alone.
+  void RedrawTableArea(const Rect& r);
+
+  // What lies below and over the characters.
+  TableBuffer& StageBuffer() override;
+  void DrawBelowPuppets() override;
+  void DrawHandOverlays() override;
+  void DrawBoardOverlays() override;
+  void ShowStageArea(const Rect& r) override;
 
   void EraseHandSlot(int16_t slot) override { cards_.EraseHandSlot(slot); }
   void ShowHandSlot(Card card, int16_t slot) override { cards_.ShowHandSlot(card, slot); }
@@ -76,6 +86,9 @@ class ScreenTableView : public TableView {
   Rect GetClientRect() override;
 
  private:
+  // Every element in layer order on the back buffer, inside its clip.
+  void ComposeTable();
+
   TfrmLocation& location_;
   TableCards cards_;
   StatusLine status_;

@@ -51,7 +51,12 @@ void TableBuffer::BlitSprite(const QImage& sprite, const QImage* mask, uint8_t m
   ::BlitSprite(back_, ClipBox(), sprite, mask, mode, dst, src);
 }
 
-void TableBuffer::Erase(const Rect& r) { CopyRectToCanvas(clean_, back_, r, r, ClipBox()); }
+void TableBuffer::Erase(const Rect& r) {
+  const QRect clip = ClipBox();
+  // Small redraws erase many areas outside their clip; those cost nothing.
+  if (r.right <= r.left || r.bottom <= r.top || !clip.intersects(ToQRect(r))) return;
+  CopyRectToCanvas(clean_, back_, r, r, clip);
+}
 
 void TableBuffer::Show(const Rect& r) {
   if (screen_ && r.right > r.left && r.bottom > r.top) screen_(r);

@@ -95,6 +95,12 @@ bool TableCards::IsHandSlotShown(int16_t slot) const {
 
 void TableCards::OutlineHandSlot(int16_t slot) {
   if (slot == -1) return;
+  DrawHandSlotOutlineToBuffer(slot);
+  location_.Show(location_.Layout().GetHandSlotRect(slot));
+}
+
+void TableCards::DrawHandSlotOutlineToBuffer(int16_t slot) {
+  if (slot < 0 || slot >= kHandSlots) return;
   const Rect r = location_.Layout().GetHandSlotRect(slot);
   location_.Buffer().Paint([&](QPainter& painter) {
     QPen pen(QColor(0, 0, 255));
@@ -105,7 +111,6 @@ void TableCards::OutlineHandSlot(int16_t slot) {
         {r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}, {r.left, r.top}};
     painter.drawPolyline(corners, 5);
   });
-  location_.Show(r);
 }
 
 void TableCards::RemoveHandSlotOutline(int16_t slot) {

@@ -27,6 +27,7 @@ class TableCards {
   void SetHandSlotsShown(uint8_t flag);
   bool IsHandSlotShown(int16_t slot) const;
   void OutlineHandSlot(int16_t slot);
+  void DrawHandSlotOutlineToBuffer(int16_t slot);
   void RemoveHandSlotOutline(int16_t slot);
 
   // Trick cards.

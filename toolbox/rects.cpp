@@ -15,6 +15,15 @@ bool InRect(int32_t x, int32_t y, const Rect& rect) {
   return rect.left <= x && x <= rect.right && rect.top <= y && y <= rect.bottom;
 }
 
+bool HasArea(const Rect& rect) { return rect.right > rect.left && rect.bottom > rect.top; }
+
+Rect UnionRect(const Rect& a, const Rect& b) {
+  if (!HasArea(a)) return b;
+  if (!HasArea(b)) return a;
+  return Rect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+              std::max(a.bottom, b.bottom)};
+}
+
 int32_t RoundHalfDown(float value) {
   if (std::isnan(value)) return 0;
   const float fraction = std::fmod(value, 1.0f);

@@ -18,6 +18,10 @@ constexpr uint32_t kFitDontEnlarge = 2;
 void MakeRect(Rect* rect, int32_t left, int32_t top, int32_t right, int32_t bottom);
 // All four edges count as inside.
 bool InRect(int32_t x, int32_t y, const Rect& rect);
+// Some pixels inside: right beyond left and bottom below top.
+bool HasArea(const Rect& rect);
+// The smallest rectangle holding both; one without area adds nothing.
+Rect UnionRect(const Rect& a, const Rect& b);
 
 // Ceiling when the fraction (with the sign of the value) is above 0.5, else floor:
 // 2.5 -> 2, 2.6 -> 3, -1.2 -> -2, -1.7 -> -2.

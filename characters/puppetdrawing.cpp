@@ -1,0 +1,159 @@
+// The characters on the table: each drawn with its current layer, and every change of a layer
+// drawn again inside its own area (what lies below, the character, what lies over), so that
+// the back buffer and the screen always agree and only that area is shown.
+#include "players.h"
+#include "puppetlayers.h"
+#include "tablebuffer.h"
+
+namespace {
+
+bool ShowsGesture(const PuppetRecord& record) { return record.gestureLayer == 1 || record.gestureLayer == 2; }
+
+}  // namespace
+
+void TfrmPlayers::DrawPuppet(Seat seat) {
+  if (CanDraw(seat)) DrawPuppetLayersOn(stage_->StageBuffer(), GetPuppet(seat));
+}
+
+void TfrmPlayers::DrawPuppetBody(Seat seat) {
+  if (CanDraw(seat)) DrawPuppetBodyOn(stage_->StageBuffer(), GetPuppet(seat));
+}
+
+void TfrmPlayers::DrawGesture(Seat seat, int16_t gesture) {
+  if (CanDraw(seat)) DrawPuppetGestureOn(stage_->StageBuffer(), GetPuppet(seat), gesture);
+}
+
+void TfrmPlayers::DrawPose(Seat seat, int16_t pose) {
+  if (CanDraw(seat)) DrawPuppetPoseOn(stage_->StageBuffer(), GetPuppet(seat), pose);
+}
+
+void TfrmPlayers::DrawMouth(Seat seat, int16_t frame) {
+  if (CanDraw(seat)) DrawPuppetMouthOn(stage_->StageBuffer(), GetPuppet(seat), frame);
+}
+
+void TfrmPlayers::DrawEyes(Seat seat, int16_t value) {
+  if (CanDraw(seat)) DrawPuppetEyesOn(stage_->StageBuffer(), GetPuppet(seat), value);
+}
+
+Rect TfrmPlayers::GetBodyRect(Seat seat) const { return PuppetBodyRect(GetPuppet(seat)); }
+
+Rect TfrmPlayers::GetGestureRect(Seat seat) const { return PuppetGestureRect(GetPuppet(seat)); }
+
+Rect TfrmPlayers::GetPoseRect(Seat seat, int16_t pose) const { return PuppetPoseRect(GetPuppet(seat), pose); }
+
+Rect TfrmPlayers::GetMouthRect(Seat seat) const { return PuppetMouthRect(GetPuppet(seat)); }
+
+Rect TfrmPlayers::GetEyesRect(Seat seat, int16_t value) const {
+  if (!IsOpponent(seat)) return Rect{};
+  return PuppetEyesRect(GetPuppet(seat), value);
+}
+
+Rect TfrmPlayers::GetPuppetExtent(Seat seat) const { return PuppetExtent(GetPuppet(seat)); }
+
+void TfrmPlayers::RedrawBelowPuppet(Seat seat) {
+  if (!stage_) return;
+  TableBuffer& buffer = stage_->StageBuffer();
+  buffer.Erase(Rect{0, 0, buffer.Width(), buffer.Height()});
+  stage_->DrawBelowPuppets();
+  // Across stands behind the two others; Left and Right each behind the one being drawn.
+  if (seat == 2) {
+    DrawPuppet(3);
+    DrawPuppet(4);
+  } else if (seat == 4) {
+    DrawPuppet(3);
+    DrawPuppet(2);
+  }
+}
+
+void TfrmPlayers::RedrawTableOverlays(Seat seat) {
+  if (!stage_) return;
+  stage_->DrawHandOverlays();
+  if (seat == 3) {
+    DrawPuppet(2);
+    DrawPuppet(4);
+  }
+  stage_->DrawBoardOverlays();
+}
+
+void TfrmPlayers::RedrawLayer(Seat seat, const Rect& area, const std::function<void()>& draw) {
+  if (!stage_ || !HasArea(area)) return;
+  TableBuffer& buffer = stage_->StageBuffer();
+  const auto previous = buffer.PushClipRect(area);
+  RedrawBelowPuppet(seat);
+  draw();
+  RedrawTableOverlays(seat);
+  buffer.PopClipRect(previous);
+  stage_->ShowStageArea(area);
+}
+
+void TfrmPlayers::SetPose(Seat seat, int16_t pose) {
+  if (!IsOpponent(seat) || pose < 0 || pose > 2 || !IsSeatActive(seat)) return;
+  PuppetRecord& record = GetPuppet(seat);
+  // The area holds the pose that goes as well as the one that comes.
+  Rect area = UnionRect(PuppetBodyRect(record), PuppetPoseRect(record, record.poseLayer));
+  area = UnionRect(area, PuppetPoseRect(record, pose));
+  record.poseLayer = uint8_t(pose);
+  record.poseEnd = 0;
+  record.eyesLayer = 0;
+  record.mouthLayer = 0;
+  RedrawLayer(seat, area, [&] {
+    if (!PoseCoversBody(record, pose)) DrawPuppetBodyOn(stage_->StageBuffer(), record);
+    if (pose != 0) DrawPuppetPoseOn(stage_->StageBuffer(), record, pose);
+  });
+}
+
+void TfrmPlayers::SetMouth(Seat seat, int16_t frame) {
+  if (!IsOpponent(seat) || !IsSeatActive(seat)) return;
+  PuppetRecord& record = GetPuppet(seat);
+  // A character without a mouth sheet keeps its face.
+  if (record.mouthSheet.picture.width() <= 0) return;
+  Rect area = PuppetMouthRect(record);
+  record.mouthLayer = uint16_t(frame);
+  record.eyesLayer = 0;
+  if (frame == 0) {
+    // A pose put away here goes from the screen too.
+    if (record.poseLayer != 0)
+      area = UnionRect(area, UnionRect(PuppetBodyRect(record), PuppetPoseRect(record, record.poseLayer)));
+    record.poseLayer = 0;
+  }
+  RedrawLayer(seat, area, [&] {
+    if (!MouthCoversBody(record, frame)) DrawPuppetBodyOn(stage_->StageBuffer(), record);
+    if (frame != 0) DrawPuppetMouthOn(stage_->StageBuffer(), record, frame);
+  });
+}
+
+void TfrmPlayers::SetEyes(Seat seat, int16_t value) {
+  if (!IsOpponent(seat) || !IsSeatActive(seat)) return;
+  PuppetRecord& record = GetPuppet(seat);
+  Rect area = UnionRect(PuppetEyesRect(record, record.eyesLayer), PuppetEyesRect(record, value));
+  record.eyesLayer = uint8_t(value);
+  if (value == 0) {
+    // Open eyes are the body: whatever else showed goes with it.
+    if (record.poseLayer != 0 || ShowsGesture(record))
+      area = UnionRect(area, UnionRect(PuppetBodyRect(record), PuppetPoseRect(record, record.poseLayer)));
+    if (ShowsGesture(record)) area = UnionRect(area, PuppetGestureRect(record));
+    record.poseLayer = 0;
+    record.mouthLayer = 0;
+    record.gestureLayer = 0;
+  }
+  RedrawLayer(seat, area, [&] {
+    if (!EyesCoverBody(record, value)) DrawPuppetBodyOn(stage_->StageBuffer(), record);
+    if (value != 0) DrawPuppetEyesOn(stage_->StageBuffer(), record, value);
+  });
+}
+
+void TfrmPlayers::SetGesture(Seat seat, int16_t gesture) {
+  if (!IsOpponent(seat) || !IsSeatActive(seat)) return;
+  PuppetRecord& record = GetPuppet(seat);
+  Rect area = UnionRect(PuppetBodyRect(record), PuppetGestureRect(record));
+  if (record.poseLayer != 0) area = UnionRect(area, PuppetPoseRect(record, record.poseLayer));
+  record.gestureLayer = uint16_t(gesture);
+  record.mouthLayer = 0;
+  record.eyesLayer = 0;
+  record.poseLayer = 0;
+  RedrawLayer(seat, area, [&] {
+    // A gesture that does not replace the body is drawn over it, as the whole table draws it.
+    if (!GestureCoversBody(record, gesture)) DrawPuppetBodyOn(stage_->StageBuffer(), record);
+    DrawPuppetGestureOn(stage_->StageBuffer(), record, gesture);
+  });
+}

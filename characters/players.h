@@ -148,10 +148,14 @@ class TfrmPlayers : public Characters, public TablePuppets {
  private:
   static bool IsOpponent(Seat seat) { return seat >= 2 && seat <= 4; }
   // An opponent seat that shows a character, on a table to draw on.
-  bool CanDraw(Seat seat) const { return stage_ && IsOpponent(seat) && IsSeatActive(seat); }
+  bool CanDraw(Seat seat) const {
+    return stage_ && IsOpponent(seat) && IsSeatActive(seat) && GetPuppet(seat).HasLibrary();
+  }
   // Redraws area (clipped to it): what lies below, the seat's layer by draw, what lies over;
   // then shows it.
   void RedrawLayer(Seat seat, const Rect& area, const std::function<void()>& draw);
+  // Changes the seat's layers and redraws what showed before and what shows after.
+  void ChangeLayers(Seat seat, const std::function<void(PuppetRecord&)>& change);
   // The seat-0 voices: the local player's own character's file, opened when first needed.
   std::shared_ptr<const reviva::res::ResourceModule> OwnVoiceLibrary();
 

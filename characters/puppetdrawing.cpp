@@ -5,12 +5,6 @@
 #include "puppetlayers.h"
 #include "tablebuffer.h"
 
-namespace {
-
-bool ShowsGesture(const PuppetRecord& record) { return record.gestureLayer == 1 || record.gestureLayer == 2; }
-
-}  // namespace
-
 void TfrmPlayers::DrawPuppet(Seat seat) {
   if (CanDraw(seat)) DrawPuppetLayersOn(stage_->StageBuffer(), GetPuppet(seat));
 }
@@ -76,7 +70,7 @@ void TfrmPlayers::RedrawTableOverlays(Seat seat) {
 }
 
 void TfrmPlayers::RedrawLayer(Seat seat, const Rect& area, const std::function<void()>& draw) {
-  if (!stage_ || !HasArea(area)) return;
+  if (!CanDraw(seat) || !HasArea(area)) return;
   TableBuffer& buffer = stage_->StageBuffer();
   const auto previous = buffer.PushClipRect(area);
   RedrawBelowPuppet(seat);
@@ -86,74 +80,56 @@ void TfrmPlayers::RedrawLayer(Seat seat, const Rect& area, const std::function<v
   stage_->ShowStageArea(area);
 }
 
+void TfrmPlayers::ChangeLayers(Seat seat, const std::function<void(PuppetRecord&)>& change) {
+  PuppetRecord& record = GetPuppet(seat);
+  // What showed and what shows now: a layer that goes (the closed eyes a mouth frame replaces)
+  // must leave the screen as surely as the one that comes.
+  const Rect before = PuppetLayerArea(record);
+  change(record);
+  const Rect area = UnionRect(before, PuppetLayerArea(record));
+  RedrawLayer(seat, area, [&] { DrawPuppetLayersOn(stage_->StageBuffer(), record); });
+}
+
 void TfrmPlayers::SetPose(Seat seat, int16_t pose) {
   if (!IsOpponent(seat) || pose < 0 || pose > 2 || !IsSeatActive(seat)) return;
-  PuppetRecord& record = GetPuppet(seat);
-  // The area holds the pose that goes as well as the one that comes.
-  Rect area = UnionRect(PuppetBodyRect(record), PuppetPoseRect(record, record.poseLayer));
-  area = UnionRect(area, PuppetPoseRect(record, pose));
-  record.poseLayer = uint8_t(pose);
-  record.poseEnd = 0;
-  record.eyesLayer = 0;
-  record.mouthLayer = 0;
-  RedrawLayer(seat, area, [&] {
-    if (!PoseCoversBody(record, pose)) DrawPuppetBodyOn(stage_->StageBuffer(), record);
-    if (pose != 0) DrawPuppetPoseOn(stage_->StageBuffer(), record, pose);
+  ChangeLayers(seat, [&](PuppetRecord& record) {
+    record.poseLayer = uint8_t(pose);
+    record.poseEnd = 0;
+    record.eyesLayer = 0;
+    record.mouthLayer = 0;
   });
 }
 
 void TfrmPlayers::SetMouth(Seat seat, int16_t frame) {
   if (!IsOpponent(seat) || !IsSeatActive(seat)) return;
-  PuppetRecord& record = GetPuppet(seat);
   // A character without a mouth sheet keeps its face.
-  if (record.mouthSheet.picture.width() <= 0) return;
-  Rect area = PuppetMouthRect(record);
-  record.mouthLayer = uint16_t(frame);
-  record.eyesLayer = 0;
-  if (frame == 0) {
-    // A pose put away here goes from the screen too.
-    if (record.poseLayer != 0)
-      area = UnionRect(area, UnionRect(PuppetBodyRect(record), PuppetPoseRect(record, record.poseLayer)));
-    record.poseLayer = 0;
-  }
-  RedrawLayer(seat, area, [&] {
-    if (!MouthCoversBody(record, frame)) DrawPuppetBodyOn(stage_->StageBuffer(), record);
-    if (frame != 0) DrawPuppetMouthOn(stage_->StageBuffer(), record, frame);
+  if (GetPuppet(seat).mouthSheet.picture.width() <= 0) return;
+  ChangeLayers(seat, [&](PuppetRecord& record) {
+    record.mouthLayer = uint16_t(frame);
+    record.eyesLayer = 0;
+    if (frame == 0) record.poseLayer = 0;
   });
 }
 
 void TfrmPlayers::SetEyes(Seat seat, int16_t value) {
   if (!IsOpponent(seat) || !IsSeatActive(seat)) return;
-  PuppetRecord& record = GetPuppet(seat);
-  Rect area = UnionRect(PuppetEyesRect(record, record.eyesLayer), PuppetEyesRect(record, value));
-  record.eyesLayer = uint8_t(value);
-  if (value == 0) {
+  ChangeLayers(seat, [&](PuppetRecord& record) {
+    record.eyesLayer = uint8_t(value);
     // Open eyes are the body: whatever else showed goes with it.
-    if (record.poseLayer != 0 || ShowsGesture(record))
-      area = UnionRect(area, UnionRect(PuppetBodyRect(record), PuppetPoseRect(record, record.poseLayer)));
-    if (ShowsGesture(record)) area = UnionRect(area, PuppetGestureRect(record));
-    record.poseLayer = 0;
-    record.mouthLayer = 0;
-    record.gestureLayer = 0;
-  }
-  RedrawLayer(seat, area, [&] {
-    if (!EyesCoverBody(record, value)) DrawPuppetBodyOn(stage_->StageBuffer(), record);
-    if (value != 0) DrawPuppetEyesOn(stage_->StageBuffer(), record, value);
+    if (value == 0) {
+      record.poseLayer = 0;
+      record.mouthLayer = 0;
+      record.gestureLayer = 0;
+    }
   });
 }
 
 void TfrmPlayers::SetGesture(Seat seat, int16_t gesture) {
   if (!IsOpponent(seat) || !IsSeatActive(seat)) return;
-  PuppetRecord& record = GetPuppet(seat);
-  Rect area = UnionRect(PuppetBodyRect(record), PuppetGestureRect(record));
-  if (record.poseLayer != 0) area = UnionRect(area, PuppetPoseRect(record, record.poseLayer));
-  record.gestureLayer = uint16_t(gesture);
-  record.mouthLayer = 0;
-  record.eyesLayer = 0;
-  record.poseLayer = 0;
-  RedrawLayer(seat, area, [&] {
-    // A gesture that does not replace the body is drawn over it, as the whole table draws it.
-    if (!GestureCoversBody(record, gesture)) DrawPuppetBodyOn(stage_->StageBuffer(), record);
-    DrawPuppetGestureOn(stage_->StageBuffer(), record, gesture);
+  ChangeLayers(seat, [&](PuppetRecord& record) {
+    record.gestureLayer = uint16_t(gesture);
+    record.mouthLayer = 0;
+    record.eyesLayer = 0;
+    record.poseLayer = 0;
   });
 }

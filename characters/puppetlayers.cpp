@@ -92,6 +92,29 @@ Rect PuppetExtent(const PuppetRecord& record) {
   return UnionRect(extent, PuppetPoseRect(record, 2));
 }
 
+Rect PuppetLayerArea(const PuppetRecord& record) {
+  const int gesture = record.gestureLayer;
+  const int pose = record.poseLayer;
+  const int mouth = record.mouthLayer;
+  const int eyes = record.eyesLayer;
+  Rect area;
+  bool covers = false;
+  if (gesture == 1 || gesture == 2) {
+    area = PuppetGestureRect(record);
+    covers = GestureCoversBody(record, gesture);
+  } else if (pose == 1 || pose == 2) {
+    area = PuppetPoseRect(record, pose);
+    covers = PoseCoversBody(record, pose);
+  } else if (mouth == 1 || mouth == 2) {
+    area = PuppetMouthRect(record);
+    covers = MouthCoversBody(record, mouth);
+  } else if (eyes == 1 || eyes == 2) {
+    area = PuppetEyesRect(record, eyes);
+    covers = EyesCoverBody(record, eyes);
+  }
+  return covers ? UnionRect(area, PuppetBodyRect(record)) : area;
+}
+
 bool GestureCoversBody(const PuppetRecord& record, int gesture) {
   const PuppetSprite* sprite = GestureSprite(record, gesture);
   return sprite && record.gestureFlags[gesture - 1] && Drawable(*sprite, GestureSource(record));

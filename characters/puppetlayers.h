@@ -20,6 +20,9 @@ Rect PuppetMouthRect(const PuppetRecord& record);
 Rect PuppetEyesRect(const PuppetRecord& record, int value);
 // Everything the character may cover: body, poses and gestures.
 Rect PuppetExtent(const PuppetRecord& record);
+// What the layer that shows takes over the body: its own place, and the body's when it replaces
+// the body; nothing for the body alone.
+Rect PuppetLayerArea(const PuppetRecord& record);
 
 bool GestureCoversBody(const PuppetRecord& record, int gesture);
 bool PoseCoversBody(const PuppetRecord& record, int pose);

@@ -1,6 +1,7 @@
-// The table's drawing costs offscreen on the game's own location: a full redraw and one card's
-// show, at scale 1 and at a full-screen scale, each beside its floor (the bare copy of the same
-// area to the screen, with nothing composed).
+// The table's drawing costs offscreen on the game's own location and characters: a full redraw,
+// one card's show and the characters' frames (a blink, a mouth frame, a gesture frame, a pose),
+// at scale 1 and at a full-screen scale, each beside its floor (the bare copy of the same area to
+// the screen, with nothing composed).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <algorithm>
@@ -13,8 +14,11 @@
 #include "gamestate.h"
 #include "location.h"
 #include "locationfiles.h"
+#include "players.h"
 #include "random.h"
 #include "screentableview.h"
+#include "seam.h"
+#include "tablepuppets.h"
 #include "tablewidget.h"
 
 namespace {
@@ -77,6 +81,18 @@ int main(int argc, char** argv) {
   }
   DealATrickInPlay(view);
 
+  TfrmPlayers players;
+  players.SetFolder(folder);
+  static constexpr const char* kCharacters[] = {"plaTov.dll", "plaRix.dll", "plaBem.dll"};
+  for (Seat seat = 2; seat <= 4; ++seat) {
+    if (players.LoadPlayerPlugin(seat, kCharacters[seat - 2])) {
+      std::fprintf(stderr, "bench-table: cannot load %s from %s\n", kCharacters[seat - 2], folder.c_str());
+      return 1;
+    }
+  }
+  players.SetStage(&view);
+  const reviva::ScopedInstall<TablePuppets, TablePuppets> puppetsInstalled(TablePuppetsSeam(), players);
+
   TableWidget widget(location.Buffer());
   view.SetWidget(&widget);
   std::printf("table %d x %d, %d calls per batch, best of %d batches\n", location.Buffer().Width(),
@@ -97,8 +113,27 @@ int main(int argc, char** argv) {
     const double cardFloor = Time([&](int i) { widget.ShowRect(view.GetHandSlotRect(slot(i))); });
     Row("full table redraw", scale, redraw, redrawFloor);
     Row("one card shown", scale, card, cardFloor);
+
+    // Across's frames: it stands behind the others, so each redraws the most around it.
+    const Seat across = 3;
+    const double blink = Time([&](int i) { players.SetEyes(across, int16_t(i % 2)); });
+    const double blinkFloor = Time([&](int) { widget.ShowRect(players.GetEyesRect(across, 1)); });
+    const double mouth = Time([&](int i) { players.SetMouth(across, int16_t(1 + i % 2)); });
+    const double mouthFloor = Time([&](int) { widget.ShowRect(players.GetMouthRect(across)); });
+    const double gesture = Time([&](int i) { players.SetGesture(across, int16_t(1 + i % 2)); });
+    const Rect gestureArea = UnionRect(players.GetBodyRect(across), players.GetGestureRect(across));
+    const double gestureFloor = Time([&](int) { widget.ShowRect(gestureArea); });
+    const double pose = Time([&](int i) { players.SetPose(across, int16_t(i % 3)); });
+    const Rect poseArea = UnionRect(players.GetBodyRect(across), players.GetPoseRect(across, 1));
+    const double poseFloor = Time([&](int) { widget.ShowRect(poseArea); });
+    players.SetEyes(across, 0);
+    Row("a blink", scale, blink, blinkFloor);
+    Row("a mouth frame", scale, mouth, mouthFloor);
+    Row("a gesture frame", scale, gesture, gestureFloor);
+    Row("a pose", scale, pose, poseFloor);
   }
   view.SetWidget(nullptr);
+  players.SetStage(nullptr);
   ResetGameState();
   return 0;
 }

@@ -57,16 +57,24 @@ void TableCards::DrawHandToBuffer() {
   }
 }
 
+void TableCards::EraseToCharacters(const Rect& r) {
+  location_.Erase(r);
+  // The characters reach down into the hand's row: the card's place is theirs again first.
+  ClipScope clip(location_.Buffer(), r);
+  TablePuppets& puppets = GetTablePuppets();
+  for (const Seat seat : {Seat{3}, Seat{2}, Seat{4}}) puppets.DrawPuppet(seat);
+}
+
 void TableCards::EraseHandCardAt(int32_t x, int32_t y) {
   const Rect r = location_.Layout().GetHandCardRect(x, y);
-  location_.Erase(r);
+  EraseToCharacters(r);
   location_.Show(r);
 }
 
 void TableCards::BlitSpriteToScreen(Card card, int32_t x, int32_t y) {
   if (card >= kDeckSize && card != kNoCard) return;
   const Rect r = location_.Layout().GetHandCardRect(x, y);
-  location_.Erase(r);
+  EraseToCharacters(r);
   DrawHandCardToBuffer(card, x, y);
   location_.Show(r);
 }
@@ -146,7 +154,7 @@ void TableCards::ShowTrickCard(Seat seat, Card card) {
     ClipScope clip(location_.Buffer(), r);
     DrawTrickPilesToBuffer();
     DrawTrickCardToBuffer(seat, card);
-    GetTablePuppets().DrawPuppetBody(seat);
+    GetTablePuppets().DrawPuppet(seat);
     GetTablePuppets().RedrawTableOverlays(seat);
   }
   location_.Show(r);
@@ -159,7 +167,7 @@ void TableCards::EraseTrickCard(Seat seat) {
   {
     ClipScope clip(location_.Buffer(), r);
     DrawTrickPilesToBuffer();
-    GetTablePuppets().DrawPuppetBody(seat);
+    GetTablePuppets().DrawPuppet(seat);
     GetTablePuppets().RedrawTableOverlays(seat);
   }
   location_.Show(r);
@@ -220,7 +228,7 @@ void TableCards::ShowTrickPile(Seat seat) {
   {
     ClipScope clip(location_.Buffer(), r);
     DrawTrickPileToBuffer(seat);
-    GetTablePuppets().DrawPuppetBody(seat);
+    GetTablePuppets().DrawPuppet(seat);
     GetTablePuppets().RedrawTableOverlays(seat);
   }
   location_.Show(r);
@@ -259,7 +267,7 @@ void TableCards::ShowLocationAnimationFrame(int16_t frame) {
     ClipScope clip(location_.Buffer(), r);
     DrawTrickPilesToBuffer();
     DrawLocationAnimationFrame(frame);
-    for (const Seat seat : {Seat{3}, Seat{2}, Seat{4}}) GetTablePuppets().DrawPuppetBody(seat);
+    for (const Seat seat : {Seat{3}, Seat{2}, Seat{4}}) GetTablePuppets().DrawPuppet(seat);
     DrawTrickPileToBuffer(1);
   }
   location_.Show(r);

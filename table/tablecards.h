@@ -60,6 +60,9 @@ class TableCards {
   void EraseMarker();
 
  private:
+  // The clean background in r, with the characters in it again.
+  void EraseToCharacters(const Rect& r);
+
   TfrmLocation& location_;
   uint8_t slotShown_[kHandSlotFlags] = {};
   int16_t markerKind_ = 0;

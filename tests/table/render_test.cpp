@@ -184,6 +184,28 @@ TEST_F(TableRender, HandSlotsShowEraseAndOutline) {
   EXPECT_EQ(rig.Screen(101, 101), kBack);
 }
 
+TEST_F(TableRender, AHandCardGivesItsPlaceBackToTheCharacters) {
+  RecordingPuppets puppets(rig.location.Buffer());
+  reviva::ScopedInstall puppetsInstalled(TablePuppetsSeam(), puppets);
+  const int x = SlotX(5);
+  const QRect card(x, kSlotY, 20, 30);
+  for (const bool erase : {false, true}) {
+    SCOPED_TRACE(erase);
+    puppets.calls.clear();
+    if (erase) {
+      rig.view.EraseHandSlot(5);
+    } else {
+      rig.view.ShowHandSlot(12, 5);
+    }
+    ASSERT_EQ(puppets.calls.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(puppets.calls[i].what, 'P');
+      EXPECT_EQ(puppets.calls[i].seat, Seat(i == 0 ? 3 : i == 1 ? 2 : 4));
+      EXPECT_EQ(puppets.calls[i].clip, card);
+    }
+  }
+}
+
 TEST_F(TableRender, TrickCardsRedrawTheCharacterInsideTheCardOnly) {
   RecordingPuppets puppets(rig.location.Buffer());
   reviva::ScopedInstall puppetsInstalled(TablePuppetsSeam(), puppets);
@@ -191,7 +213,7 @@ TEST_F(TableRender, TrickCardsRedrawTheCharacterInsideTheCardOnly) {
   EXPECT_EQ(rig.Screen(151, 71), kTrickCard[2]);
   EXPECT_EQ(rig.Screen(152, 75), kSuit[0]);
   ASSERT_EQ(puppets.calls.size(), 2u);
-  EXPECT_EQ(puppets.calls[0].what, 'B');
+  EXPECT_EQ(puppets.calls[0].what, 'P') << "the character as it stands, a gesture too";
   EXPECT_EQ(puppets.calls[0].seat, 3);
   EXPECT_EQ(puppets.calls[0].clip, QRect(150, 70, 16, 24));
   EXPECT_EQ(puppets.calls[1].what, 'O');

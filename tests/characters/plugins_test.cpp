@@ -12,6 +12,7 @@
 #include "plugnames.h"
 #include "random.h"
 #include "resetfortests.h"
+#include "toldmessages.h"
 
 namespace {
 
@@ -124,6 +125,35 @@ TEST_F(PlugInsTest, SetSeatPuppetWithTheSeatsFileDoesNotReload) {
   EXPECT_FALSE(plugIns.SetSeatPuppet(3, "plaRix.dll"));
   EXPECT_EQ(players.GetPuppet(3).body.picture.Image().cacheKey(), body);
   EXPECT_EQ(redraws, 1);
+}
+
+TEST_F(PlugInsTest, ANewCharacterRedrawsItsSeatOnlyWhereBothStood) {
+  InstallAll();
+  std::vector<std::pair<Seat, Rect>> seats;
+  TfrmPlugIns::Host host;
+  host.redrawTable = [this] { ++redraws; };
+  host.composeTableBackground = [this] { ++composes; };
+  host.updateScorePad = [this] { ++pads; };
+  host.redrawSeat = [&](Seat seat, const Rect& before) { seats.emplace_back(seat, before); };
+  plugIns.SetHost(host);
+  ASSERT_FALSE(plugIns.SetSeatPuppet(4, "plaRix.dll"));
+  ASSERT_EQ(seats.size(), 1u);
+  EXPECT_EQ(seats[0].first, 4);
+  EXPECT_FALSE(HasArea(seats[0].second)) << "nobody stood there before";
+  const Rect rix = players.GetPuppetExtent(4);
+  ASSERT_TRUE(HasArea(rix));
+  ASSERT_FALSE(plugIns.SetSeatPuppet(4, "plaTov.dll"));
+  ASSERT_EQ(seats.size(), 2u);
+  EXPECT_EQ(seats[1].second, rix);
+  EXPECT_EQ(redraws, 0);
+  EXPECT_EQ(composes, 0);
+  EXPECT_EQ(pads, 2);
+  // A load that fails leaves the old character, and the table, as they were.
+  data.Write("plaBroken.dll", "not a plug-in");
+  ToldMessages told;
+  EXPECT_TRUE(plugIns.SetSeatPuppet(4, "plaBroken.dll"));
+  EXPECT_EQ(seats.size(), 2u);
+  EXPECT_EQ(players.GetPuppetFile(4), "plaTov.dll");
 }
 
 TEST_F(PlugInsTest, AnUpdateBracketRedrawsOnceAtTheEnd) {

@@ -12,7 +12,9 @@
 #include "playerinfo.h"
 #include "programresources.h"
 #include "quietwindows.h"
+#include "reactions.h"
 #include "sequencer.h"
+#include "tablepuppets.h"
 
 namespace {
 
@@ -30,6 +32,8 @@ TEST(GameWiring, InstallsItsPartsForItsLifetimeThenPutsBackTheEarlierOnes) {
     EXPECT_EQ(TableViewSeam().Installed(), &game.View());
     EXPECT_EQ(SequencerSeam().Installed(), &game.Sequences());
     EXPECT_EQ(CharactersSeam().Installed(), &game.Players());
+    EXPECT_EQ(TablePuppetsSeam().Installed(), &game.Players());
+    EXPECT_NE(ReactionsSeam().Installed(), nullptr);
     EXPECT_EQ(ShellPromptsSeam().Installed(), &game.Prompts());
     EXPECT_NE(ComputerPlayersSeam().Installed(), nullptr);
     EXPECT_EQ(frmPlayers, &game.Players());
@@ -43,6 +47,8 @@ TEST(GameWiring, InstallsItsPartsForItsLifetimeThenPutsBackTheEarlierOnes) {
   EXPECT_EQ(TableViewSeam().Installed(), &earlierTable);
   EXPECT_EQ(SequencerSeam().Installed(), nullptr);
   EXPECT_EQ(CharactersSeam().Installed(), nullptr);
+  EXPECT_EQ(TablePuppetsSeam().Installed(), nullptr);
+  EXPECT_EQ(ReactionsSeam().Installed(), nullptr);
   EXPECT_EQ(ShellPromptsSeam().Installed(), nullptr);
   EXPECT_EQ(ComputerPlayersSeam().Installed(), nullptr);
   EXPECT_EQ(frmPlayers, nullptr);

@@ -2,8 +2,9 @@
 // The game's parts wired together for the main window: the location and the table view drawn
 // from it, the sound effects, the animation sequencer with the game's pacing, the opponents'
 // characters with their reactions to the play and the plug-in manager, the prompts and the
-// computer players, the bubbles, the information tip and the Score Pad. Each is installed where the engine and the
-// table ask for it for as long as this object lives; what was installed before is back when it goes.
+// computer players, the bubbles, the information tip and the Score Pad. Each is installed where
+// the engine and the table ask for it for as long as this object lives; what was installed
+// before is back when it goes.
 #include <memory>
 #include <string>
 

@@ -91,6 +91,11 @@ class RecordingSequencer : public Sequencer {
   void StartGameOver(bool won, int16_t best) override {
     log_.push_back("GameOver " + std::to_string(won) + " " + std::to_string(best));
   }
+  void ShowPreviousTrick(const Trick trick) override {
+    std::string text = "PreviousTrick";
+    for (Seat seat = 1; seat <= 4; ++seat) text += " " + std::to_string(trick[seat]);
+    log_.push_back(text);
+  }
   bool busy = false;
 
  private:

@@ -1,5 +1,6 @@
 #include "undo.h"
 
+#include "characters.h"
 #include "computerplayers.h"
 #include "gameflow.h"
 #include "gamestate.h"
@@ -62,8 +63,8 @@ void UndoPass() {
 
 void UndoTrick(const UndoRecord& r) {
   if (r.trickNumber < 0 || r.trickNumber > 12 || !IsSeat(r.leader)) return;
-  // Already awarded: the trick is the current one again.
-  if (r.trickNumber < gTrickNumber) gTrickNumber = r.trickNumber;
+  // Already awarded, the trick is the current one again.
+  gTrickNumber = r.trickNumber;
   ComputerPlayers& players = GetComputerPlayers();
   players.PopMoonFlags();
   players.ResetThoughts();
@@ -161,6 +162,8 @@ void UndoLastTrick() {
   } else {
     UndoTrick(gMain.UndoRecords[n]);
   }
+  // Nobody goes on reacting to a trick that was taken back.
+  ReturnOpponentPoses();
   TableView& view = GetTableView();
   // Every card of seat 1's hand is on the table again, also one chosen but not yet placed.
   view.SetHandSlotsShown(1);

@@ -14,15 +14,6 @@ namespace {
 
 class TutorTest : public EngineTest {
  protected:
-  // A solo hand without a pass, stepped until seat 1 is to play in a trick he does not lead.
-  void StartHandAtSeatOne() {
-    gRules.passing = 0;
-    NewSoloGame();
-    for (int i = 0; i < 40 && !(gSeatToPlay == 1 && gMain.PlayStep == kPlayChoose); ++i) StepGame(GameInput::Tick());
-    ASSERT_EQ(gGameState, kStateTrickPlay);
-    ASSERT_EQ(gSeatToPlay, 1);
-  }
-
   ScriptedPlayers players;
   reviva::ScopedInstall<ComputerPlayers, StandInComputerPlayers> playersInstalled{ComputerPlayersSeam(), players};
 };

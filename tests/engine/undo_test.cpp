@@ -130,6 +130,12 @@ class UndoTest : public EngineTest {
     StepGame(GameInput::Tick());
     ASSERT_EQ(gMain.PlayStep, kPlayChoose);
   }
+  // Seat 1's card, the rest of the trick, and its award.
+  void PlayTrickOut(Card card) {
+    Seat1Plays(card);
+    StepUntilTrickWaits();
+    TakeTrick();
+  }
 
   ScriptedPlayers players;
   reviva::ScopedInstall<ComputerPlayers, StandInComputerPlayers> playersInstalled{ComputerPlayersSeam(), players};
@@ -201,9 +207,7 @@ TEST_F(UndoTest, ATrickComesBackToSeatOnesTurnWithTheBreaksOfTheSeatsBeforeHim) 
 
     // Played again, the trick counts once.
     for (Seat seat = 2; seat <= 4; ++seat) players.script[seat] = {hands[seat][0]};
-    Seat1Plays(hands[1][0]);
-    StepUntilTrickWaits();
-    TakeTrick();
+    PlayTrickOut(hands[1][0]);
     int taken = 0;
     for (Seat seat = 1; seat <= 4; ++seat) taken += gTricksTaken[seat];
     EXPECT_EQ(taken, 3);
@@ -223,9 +227,7 @@ TEST_F(UndoTest, TheQueenAndTheJackOfATrickTakenBackCountOnce) {
   gQueenCount[3] = 2;  // from earlier hands of the game
   StepUntilSeat1Chooses();
   const Position atTurn = Take();
-  Seat1Plays(Spade(kKing));
-  StepUntilTrickWaits();
-  TakeTrick();
+  PlayTrickOut(Spade(kKing));
   ASSERT_EQ(gQueenCount[1], 1);
   ASSERT_EQ(gJackCount[1], 1);
   ASSERT_EQ(gHandPoints[1], 3);
@@ -236,9 +238,7 @@ TEST_F(UndoTest, TheQueenAndTheJackOfATrickTakenBackCountOnce) {
   EXPECT_EQ(gJackCount[1], 0);
   EXPECT_EQ(gQueenCount[3], 2);
 
-  Seat1Plays(Spade(kKing));
-  StepUntilTrickWaits();
-  TakeTrick();
+  PlayTrickOut(Spade(kKing));
   EXPECT_EQ(gQueenCount[1], 1);
   EXPECT_EQ(gJackCount[1], 1);
   EXPECT_EQ(gHandPoints[1], 3);
@@ -261,9 +261,7 @@ TEST_F(UndoTest, ALeadStillBeingAnsweredGoesBackWithTheTrickBeforeIt) {
   const Position atTurn = Take();
   const int16_t kingSlot = FindCardSlot(gHands[1], Club(kKing));
   const int16_t leadSlot = FindCardSlot(gHands[1], Spade(kTwo));
-  Seat1Plays(Club(kKing));
-  StepUntilTrickWaits();
-  TakeTrick();
+  PlayTrickOut(Club(kKing));
   ASSERT_EQ(gTrickLeader, 1);
   ASSERT_EQ(gTrickNumber, 4);
 
@@ -290,9 +288,7 @@ TEST_F(UndoTest, ALeadStillBeingAnsweredGoesBackWithTheTrickBeforeIt) {
 
     // Back to the start of trick 4 for the next moment.
     players.script[2] = {Heart(kThree)};
-    Seat1Plays(Club(kKing));
-    StepUntilTrickWaits();
-    TakeTrick();
+    PlayTrickOut(Club(kKing));
   }
 }
 

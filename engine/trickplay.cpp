@@ -120,6 +120,12 @@ int16_t ChooseCard(Seat seat, const GameInput& input, bool* didSomething) {
   *didSomething = true;
   if (!IsLegalPlay(gHands[1], slot)) {
     GetSoundEffects().PlaySoundEffect(kSoundIllegalCard);
+    // Said on the status line too, where the turn prompt stands until the card is played, as
+    // the first lead's rule is: a player without sound learns why nothing happened.
+    if (const char* reason = IllegalPlayReason(gHands[1], slot)) {
+      gMain.TurnPromptText = reason;
+      GetTableView().ShowTableMessage(gMain.LastTrickWinnerText + gMain.TurnPromptText);
+    }
     return -1;
   }
   return slot;
@@ -329,7 +335,7 @@ void SetTurnPrompt(bool clearPreviousWinner) {
   if (clearPreviousWinner) gMain.LastTrickWinnerText.clear();
   if (gTrickLeader == 1) {
     if (gTrickNumber == 0 && gRules.twoClubsLeads) {
-      gMain.TurnPromptText = gRules.mustLeadTwoClubs ? " You must lead the two of clubs." : " You must lead a club.";
+      gMain.TurnPromptText = gRules.mustLeadTwoClubs ? kLeadTwoOfClubsText : kLeadAClubText;
     } else {
       gMain.TurnPromptText = " Your Lead...";
     }

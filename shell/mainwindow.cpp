@@ -92,9 +92,6 @@ Tfrmmain::Tfrmmain(Options options)
   }
   TfrmLocation& location = game_->Location();
   location.SetWindowWidth([this] { return NormalWidth(); });
-  rules_ = new Tfrmgamerules(this);
-  boss_ = new TfrmBoss(this);
-  about_ = new TfrmAboutImage(*program_, this);
 
   central_ = new QWidget(this);
   setCentralWidget(central_);
@@ -287,29 +284,53 @@ void Tfrmmain::BuildMenus() {
 void Tfrmmain::SetClientWidth(int width) {
   clientWidth_ = width;
   ChatPanel->setFixedWidth(width);
-  if (fullScreen_->Shown()) {
+  if (fullScreen_->InMode()) {
     fullScreen_->LayOut();
     return;
   }
   central_->setFixedWidth(width);
   Table->setFixedWidth(width);
+  // The window's own width is the table's: it is neither resized nor maximised.
+  setFixedWidth(width);
 }
 
 void Tfrmmain::SetClientHeight(int height, int minHeight, int maxHeight) {
   clientHeight_ = height;
   minClientHeight_ = minHeight;
   maxClientHeight_ = maxHeight;
-  ChatPanel->setFixedHeight(std::max(0, height - kTableHeight));
-  ChatHistory->resize(ChatHistory->width(), std::max(0, height - 472 - 1));
-  if (fullScreen_->Shown()) {
+  LayOutChatPanel(height);
+  if (fullScreen_->InMode()) {
     fullScreen_->LayOut();
     return;
   }
+  // The window's own height: fixed while the chat panel is hidden, only taller with it.
+  const int bar = MenuBarHeight();
+  setMinimumHeight(bar + minHeight);
+  setMaximumHeight(maxHeight > 0 ? bar + maxHeight : QWIDGETSIZE_MAX);
   central_->setMinimumHeight(minHeight);
   central_->setMaximumHeight(maxHeight > 0 ? maxHeight : QWIDGETSIZE_MAX);
-  const int bar = menuBar()->isVisible() || !isVisible() ? menuBar()->sizeHint().height() : 0;
   central_->resize(central_->width(), height);
-  resize(central_->width(), bar + height);
+  resize(width(), bar + height);
+}
+
+int Tfrmmain::MenuBarHeight() const {
+  return menuBar()->isVisible() || !isVisible() ? menuBar()->sizeHint().height() : 0;
+}
+
+// The chat history takes what the table leaves of the client height.
+void Tfrmmain::LayOutChatPanel(int clientHeight) {
+  ChatPanel->setFixedHeight(std::max(0, clientHeight - kTableHeight));
+  ChatHistory->resize(ChatHistory->width(), std::max(0, clientHeight - 472 - 1));
+}
+
+void Tfrmmain::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  // With the chat panel shown the player may make the window taller; the history grows.
+  if (fullScreen_ && !fullScreen_->InMode() && central_->height() != clientHeight_ &&
+      central_->height() >= minClientHeight_) {
+    clientHeight_ = central_->height();
+    LayOutChatPanel(clientHeight_);
+  }
 }
 
 void Tfrmmain::HideChatPanel() {
@@ -326,7 +347,7 @@ void Tfrmmain::ShowChatPanel() {
   const int screenHeight = reviva::ScreenSize().height;
   const ChatPanelLayout layout = ShowChatPanelLayout(central_->height(), screenHeight, frameGeometry().top());
   if (layout.resize) {
-    if (layout.moveUp && !fullScreen_->Shown()) move(x(), y() - layout.moveUp);
+    if (layout.moveUp && !fullScreen_->InMode()) move(x(), y() - layout.moveUp);
     SetClientHeight(layout.clientHeight, layout.minClientHeight, layout.maxClientHeight);
   }
   for (QWidget* control :
@@ -339,7 +360,7 @@ void Tfrmmain::ShowChatPanel() {
 bool Tfrmmain::FullScreenShown() const { return fullScreen_->Shown(); }
 
 int Tfrmmain::NormalWidth() const {
-  return fullScreen_->Shown() ? clientWidth_ + fullScreen_->FrameExtraWidth() : frameGeometry().width();
+  return fullScreen_->InMode() ? clientWidth_ + fullScreen_->FrameExtraWidth() : frameGeometry().width();
 }
 
 void Tfrmmain::Tell(const std::string& text) { game_->Prompts().ShowMessage(text); }
@@ -425,6 +446,12 @@ void Tfrmmain::FormDeactivate() {}
 
 void Tfrmmain::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized) && !fullScreen_->InMode()) {
+    // The window has no maximise box; a window system that maximises it all the same is undone.
+    QTimer::singleShot(0, this, [this] {
+      if (!fullScreen_->InMode()) setWindowState(windowState() & ~Qt::WindowMaximized);
+    });
+  }
   if (event->type() != QEvent::ActivationChange) return;
   if (isActiveWindow())
     FormActivate();
@@ -436,13 +463,13 @@ QPoint Tfrmmain::ToClient(int globalX, int globalY) const {
   return Table->ToTable(Table->mapFromGlobal(QPointF(globalX, globalY)));
 }
 
-QPoint Tfrmmain::GetMousePoint() const { return Table->ToTable(Table->mapFromGlobal(QPointF(QCursor::pos()))); }
+QPoint Tfrmmain::GetMousePoint() const { return Table->ToTable(Table->mapFromGlobal(QPointF(hook_->Pointer()))); }
 
 bool Tfrmmain::ChatHasFocus() const { return ChatText->hasFocus() || ChatHistory->hasFocus(); }
 
 void Tfrmmain::AskWelcome() {
   gWelcomeAsked = 1;
-  // Yes opens the Opponents dialog once it exists.
+  // Yes opens the Opponents dialog once it exists; until then the question offers only No.
   (void)game_->Prompts().AskWelcome();
 }
 
@@ -465,6 +492,9 @@ bool Tfrmmain::AppMessage(const HookMessage& message) {
   if (message.code == kWmLButtonDown && central_->rect().contains(inCentral) && onTable && client.y() < kTableHeight) {
     RunGameStep([&] { TableClick(GameInput::LeftPress(client.x(), client.y())); });
     handled = true;
+  } else if (message.code == kWmLButtonUp) {
+    // Wherever it is: it may end a press that began on the table.
+    TableRelease(GameInput::LeftRelease(client.x(), client.y()));
   } else if (message.code == kWmKeyDown && !ChatHasFocus()) {
     CtrlKeyDown = message.ctrl;
     ShiftKeyDown = message.shift;
@@ -525,7 +555,10 @@ void Tfrmmain::ShowQORQuenderly1Click() {
 }
 
 // The hook is left as it is: the decoy takes the activation, so the table is inert meanwhile.
-void Tfrmmain::BossComing1Click() { boss_->exec(); }
+void Tfrmmain::BossComing1Click() {
+  if (!boss_) boss_ = new TfrmBoss(this);
+  boss_->exec();
+}
 
 bool Tfrmmain::PeekCreditsPicture(int32_t x, int32_t y) {
   return creditsPeek_ && creditsPeek_->PeekCreditsPicture(x, y);
@@ -537,7 +570,8 @@ void Tfrmmain::Copy1Click() {
 }
 
 void Tfrmmain::Rules1Click() {
-  if (!rules_) return;
+  // Made at first use: nothing of it costs the start-up.
+  if (!rules_) rules_ = new Tfrmgamerules(this);
   BeginModal();
   ShowRulesDialog(*rules_);
   EndModal();
@@ -575,7 +609,10 @@ void Tfrmmain::Telepathy1Click() {
 
 void Tfrmmain::PemrysRevivaHelp1Click() { ShowHelp(0, this); }
 
-void Tfrmmain::AboutGlimmetReviva1Click() { about_->exec(); }
+void Tfrmmain::AboutGlimmetReviva1Click() {
+  if (!about_) about_ = new TfrmAboutImage(*program_, this);
+  about_->exec();
+}
 
 void Tfrmmain::OpenWebPage(const char* address) { QDesktopServices::openUrl(QUrl(QString::fromLatin1(address))); }
 
@@ -591,7 +628,7 @@ void Tfrmmain::LaunchGame(const std::string& fileName) {
     return;
   }
   SwitchingGame = true;
-  ::SavePreferences(*preferenceHost_);
+  (shutdownOverride_ ? *shutdownOverride_ : *steps_).SavePreferences();
   close();
   QProcess::startDetached(QString::fromStdString(path), {});
   QThread::sleep(1);

@@ -193,6 +193,7 @@ class Tfrmmain : public QMainWindow, public AppMessageTarget, public ShellWindow
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
@@ -201,6 +202,8 @@ class Tfrmmain : public QMainWindow, public AppMessageTarget, public ShellWindow
   void BuildChatPanel(QWidget* central);
   void SetClientHeight(int height, int minHeight, int maxHeight);
   void SetClientWidth(int width);
+  int MenuBarHeight() const;
+  void LayOutChatPanel(int clientHeight);
   void Tell(const std::string& text);
   QPoint ToClient(int globalX, int globalY) const;
   bool ChatHasFocus() const;

@@ -142,6 +142,24 @@ TEST_F(TableRender, FullRedrawComposesEveryElementInPlace) {
   EXPECT_TRUE(rig.location.TakePendingMessages().empty());
 }
 
+// A seat without tricks has no pile, so nothing under its place is erased: neither when the
+// piles are shown after a trick nor inside another element's redraw.
+TEST_F(TableRender, NoPileErasesNothing) {
+  const Rect pile = rig.location.Layout().GetTrickPileRect(1);
+  rig.view.Cards().BlitSpriteToScreen(255, pile.left, pile.top);  // something lies there
+  ASSERT_EQ(rig.Screen(pile.left + 1, pile.top + 1), kBack);
+  const size_t shows = rig.shown.size();
+  rig.view.RedrawTrickPiles();
+  EXPECT_EQ(rig.Screen(pile.left + 1, pile.top + 1), kBack);
+  EXPECT_EQ(rig.Back(pile.left + 1, pile.top + 1), kBack);
+  EXPECT_EQ(rig.shown.size(), shows) << "nothing to show";
+  rig.view.ShowTrickCard(1, 0);
+  EXPECT_EQ(rig.Back(pile.left + 1, pile.top + 1), kBack);
+  gTricksTaken[1] = 1;
+  rig.view.RedrawTrickPiles();
+  EXPECT_EQ(rig.Screen(pile.left + 1, pile.top + 1), kPile[0]);
+}
+
 TEST_F(TableRender, HandSlotsShowEraseAndOutline) {
   gHands[1][3] = 255;
   rig.view.ShowHandSlot(12, 3);  // the king of spades

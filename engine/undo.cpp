@@ -52,7 +52,7 @@ void TakeBackUnfinishedTrick() {
 void UndoPass() {
   gGameState = kStateDeal;
   gMain.PlayStep = 1;
-  gRevivaBroken = 0;
+  UnbreakHearts();
   for (Seat seat = 1; seat <= 4; ++seat) CopyHand(gMain.DealtHands[seat], gHands[seat]);
   CopyHand(gMain.DealtHands[1], gMain.PendingHand);
   gMain.PlayedSlotSeat1 = -1;

@@ -170,7 +170,9 @@ struct MainWindowTest : testing::Test {
     TicksUntilIdle();
     for (int i = 0; i < 20 && !(gGameState == state && gMain.PlayStep == 0); ++i) Ticks(1);
     ASSERT_EQ(gGameState, state);
-    if (state == kStatePassing) EXPECT_EQ(CountCards(gHands[1]), 13);
+    if (state == kStatePassing) {
+      EXPECT_EQ(CountCards(gHands[1]), 13);
+    }
   }
   QPoint ArrowCentre() {
     const Rect r = w->View().GetPassArrowRect();

@@ -24,6 +24,8 @@ namespace {
 
 // A second look this long after a wake: the layer tells of a message just before it queues it.
 constexpr int kWakeRecheckMs = 2;
+// Cards landed in one go: a trick's four at most.
+constexpr int kMaxLandings = 4;
 
 }  // namespace
 
@@ -67,11 +69,11 @@ void NetworkWiring::UseTestTable(const TestTableOptions& options) {
 }
 
 void NetworkWiring::Tick() {
-  NetworkIdle();
-  PlaceArrivedCard();
+  PumpAndLand();
   if (!testTable_) return;
   AddTestComputers();
   if (autoSeat_) autoSeat_->Step();
+  LandPlayedCard();
   Report();
 }
 
@@ -83,15 +85,25 @@ void NetworkWiring::MessagesArrived() {
 
 void NetworkWiring::Pump() {
   if (!IsInNetworkGame() || (tickGate_ && !tickGate_())) return;
-  NetworkIdle();
-  PlaceArrivedCard();
+  PumpAndLand();
   if (testTable_) Report();
 }
 
-void NetworkWiring::PlaceArrivedCard() {
-  // A card from another machine goes on the table now rather than on the next tick.
-  if (gGameState == kStateTrickPlay && gMain.PlayStep == kPlayPlaceCard && GetSequencer().SequencesIdle())
-    StepGame(GameInput::Tick());
+void NetworkWiring::PumpAndLand() {
+  // A card that lands lets the messages it held through, which may bring the next card.
+  for (int round = 0; round < kMaxLandings; ++round) {
+    NetworkIdle();
+    if (!LandPlayedCard()) return;
+  }
+}
+
+bool NetworkWiring::LandPlayedCard() {
+  // A played card goes on the table now rather than on the next tick: the messages behind it
+  // wait until it has landed.
+  if (gGameState != kStateTrickPlay || gMain.PlayStep != kPlayPlaceCard || !GetSequencer().SequencesIdle())
+    return false;
+  StepGame(GameInput::Tick());
+  return true;
 }
 
 void NetworkWiring::AddTestComputers() {
@@ -116,6 +128,14 @@ void NetworkWiring::Report() {
                (index == kNoNetPlayer ? std::string("-") : GetNetPlayerName(index));
     }
   }
+  // The game's end, once, while its totals still stand.
+  const bool over = IsInNetworkGame() && gGameState == kStateTrickPlay && gMain.PlayStep == kPlayGameOver;
+  if (over && !reportedGameOver_) {
+    std::string totals;
+    for (Seat seat = 1; seat <= 4; ++seat) totals += (seat > 1 ? "," : "") + std::to_string(gTotalScores[seat]);
+    std::printf("game: over totals=%s\n", totals.c_str());
+  }
+  reportedGameOver_ = over;
   if (table != reportedTable_) {
     reportedTable_ = table;
     std::printf("table: %s\n", FromWindows1252(table.empty() ? "none" : table).toUtf8().constData());

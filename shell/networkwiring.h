@@ -60,7 +60,8 @@ class NetworkWiring {
  private:
   void MessagesArrived();
   void Pump();
-  void PlaceArrivedCard();
+  void PumpAndLand();
+  bool LandPlayedCard();
   void AddTestComputers();
   void Report();
 
@@ -84,4 +85,5 @@ class NetworkWiring {
   reviva::ScopedInstall<RulesNetwork> rulesInstalled_;
   int computersAdded_ = 0;
   std::string reportedTable_;
+  bool reportedGameOver_ = false;
 };

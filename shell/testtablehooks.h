@@ -11,7 +11,8 @@
 //   deal: hand=H pass=D
 //   sent: hand=H seat=S card=C ns=T      (a card decided here leaves)
 //   shown: hand=H seat=S card=C ns=T     (a card from another machine is on the table)
-//   hand: H tricks=a,b,c,d points=a,b,c,d before=a,b,c,d after=a,b,c,d
+//   hand: H tricks=a,b,c,d points=a,b,c,d before=a,b,c,d after=a,b,c,d   (a hand the next follows)
+// and, from the network wiring, "table:" and "game: over totals=a,b,c,d".
 // T is the monotonic clock in nanoseconds, the same clock in every process of the machine.
 class TestTableReport : public HandFlowListener {
  public:

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "chatpalette.h"
 #include "datafolder.h"
 #include "formbubble.h"
 #include "frmstatistics.h"
@@ -215,6 +216,29 @@ TEST_F(MainWindowTest, AClickOnTheReadyArrowSendsThePass) {
   QTest::mousePress(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
   EXPECT_TRUE(lost.isActive()) << "the release never reached the arrow";
   EXPECT_NE(gMain.PlayStep, kPassChoosing);  // the pass went
+}
+
+TEST_F(MainWindowTest, TheChatWindowTakesThePanelsPlaceAndClosingItGivesItBack) {
+  InstallGame();
+  Open();
+  w->ShowChatPanel();
+  gShowBubblesPref = 0;
+  w->ShowChatWindow1Click();
+  ASSERT_NE(w->ChatPalette(), nullptr);
+  EXPECT_TRUE(w->ChatPalette()->isVisible());
+  EXPECT_FALSE(w->ChatText->isVisible());
+  EXPECT_EQ(gChatPaletteShown, 1);
+  EXPECT_EQ(gShowBubbles, 0);
+  w->ChatPalette()->close();
+  EXPECT_FALSE(w->ChatPalette()->isVisible());
+  EXPECT_TRUE(w->ChatText->isVisible());
+  EXPECT_EQ(gChatPaletteShown, 0);
+  EXPECT_EQ(gShowBubbles, 1);
+  // A table starts with the chat the player chose last.
+  gChatPaletteShown = 1;
+  w->ShowTableChat();
+  EXPECT_TRUE(w->ChatPalette()->isVisible());
+  EXPECT_FALSE(w->ChatText->isVisible());
 }
 
 TEST_F(MainWindowTest, KeysTypedIntoTheChatLineNeverReachTheTable) {

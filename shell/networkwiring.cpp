@@ -72,7 +72,7 @@ void NetworkWiring::Tick() {
   PumpAndLand();
   if (!testTable_) return;
   AddTestComputers();
-  if (autoSeat_) autoSeat_->Step();
+  if (autoSeat_ && StepAllowed()) autoSeat_->Step();
   LandPlayedCard();
   Report();
 }
@@ -100,7 +100,8 @@ void NetworkWiring::PumpAndLand() {
 bool NetworkWiring::LandPlayedCard() {
   // A played card goes on the table now rather than on the next tick: the messages behind it
   // wait until it has landed.
-  if (gGameState != kStateTrickPlay || gMain.PlayStep != kPlayPlaceCard || !GetSequencer().SequencesIdle())
+  if (!IsInNetworkGame() || gGameState != kStateTrickPlay || gMain.PlayStep != kPlayPlaceCard ||
+      !GetSequencer().SequencesIdle() || !StepAllowed())
     return false;
   StepGame(GameInput::Tick());
   return true;

@@ -50,6 +50,9 @@ class NetworkWiring {
   // Whether the game may be stepped now (not while starting up, closing or holding the tip);
   // an arriving message pumps only then, as the timer would.
   void SetTickGate(std::function<bool()> gate) { tickGate_ = std::move(gate); }
+  // Whether a step of the game may run now (none behind a dialog or inside another step): the
+  // landing of a played card and the test entry's own seat are steps.
+  void SetStepGate(std::function<bool()> gate) { stepGate_ = std::move(gate); }
   MainNetCharacters& Characters() { return characters_; }
 
   // The main timer's network work, after the game's tick.
@@ -62,6 +65,7 @@ class NetworkWiring {
   void Pump();
   void PumpAndLand();
   bool LandPlayedCard();
+  bool StepAllowed() const { return !stepGate_ || stepGate_(); }
   void AddTestComputers();
   void Report();
 
@@ -71,6 +75,7 @@ class NetworkWiring {
   TfrmGameNetworking handFlow_;
   std::unique_ptr<QObject> waker_;
   std::function<bool()> tickGate_;
+  std::function<bool()> stepGate_;
   std::unique_ptr<TestTableService> testTable_;
   std::unique_ptr<reviva::NetworkSeatOne> autoSeat_;
   std::optional<TestTableReport> report_;

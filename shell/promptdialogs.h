@@ -1,6 +1,7 @@
 #pragma once
 // The game's questions and messages as the player sees them: message boxes over the main
-// window, and the shoot-the-moon dialog.
+// window (the start-up's full-screen question, asked before the window is placed, in the middle
+// of the screen), and the shoot-the-moon dialog.
 #include <memory>
 
 #include "shellprompts.h"
@@ -21,7 +22,9 @@ class PromptDialogs : public ShellPrompts {
   // when it was closed otherwise.
   int32_t AskShootMoonChoice() override;
 
-  TfrmShotMoon& ShotMoon() { return *shotMoon_; }
+  // Made when first asked for: nothing of it costs the start-up.
+  TfrmShotMoon& ShotMoon();
+  bool ShotMoonMade() const { return shotMoon_ != nullptr; }
 
  private:
   QWidget* owner_;

@@ -4,6 +4,7 @@
 #include "netreadiness.h"
 #include "passingstep.h"
 #include "playrules.h"
+#include "tableinput.h"
 #include "trickplay.h"
 
 namespace reviva::netplay::testing {
@@ -17,6 +18,8 @@ std::vector<Card> Sorted(std::vector<Card> cards) {
 }
 
 std::vector<Card> HandCards(const PeerHand& hand) { return CardsOf(hand.data()); }
+
+GameInput ReleaseOf(const GameInput& press) { return GameInput::LeftRelease(press.x, press.y); }
 
 // The host's side: Bob, Cid and Dee at the host's seats 2, 3 and 4.
 class HostHand : public HandFlowTest<HostSession> {
@@ -190,6 +193,49 @@ TEST_F(HostHand, PlaysOutOfTurnOrOutsideThePlayAndASecondPassChangeNothing) {
   EXPECT_EQ(CountTrickCards(gTricks[0]), 0);
 }
 
+// Bob at seat 2 and two computers at seats 3 and 4: passing left, Bob's cards go to a computer.
+class HostWithComputers : public HandFlowTest<HostSession> {
+ protected:
+  void SetUp() override {
+    HostSession::SetUp();
+    bob = &Arrive("Bob", "Bo");
+    AddComputers(2);
+    ASSERT_TRUE(IsComputerSeat(3) && IsComputerSeat(4));
+  }
+  Game* bob = nullptr;
+};
+
+TEST_F(HostWithComputers, TheCardsForAComputerStayOnTheHostAndOnlyThePlayersGetPassedCards) {
+  gPassDirection = kPassLeft;
+  ASSERT_EQ(Send(*bob, BuildPlayerReadyMessage(kNSpAllPlayers)), kNSpNoErr);
+  ASSERT_TRUE(PumpUntil([] { return GetNetPlayerReady(SeatToNetPlayer(2)); }));
+  SendPlayerReady();
+  const auto deal = Receive(*bob, kDealMessage);
+  ASSERT_TRUE(deal);
+  const DealBody& dealt = std::get<DealBody>(deal->body);
+  const PeerHand& bobs = dealt.hands[1];
+  PassCardsBody body;
+  body.passSet = {bobs[0], bobs[1], bobs[2], 255};
+  body.passer = bob->myId();
+  body.recipient = GetNetPlayerID(SeatToNetPlayer(3));
+  ASSERT_EQ(Send(*bob, BuildPassCardsMessage(kNSpHostID, body)), kNSpNoErr);
+  ASSERT_TRUE(PlayUntil([&] { return gGameState == kStatePassing && handTable.arrow != 0; }));
+  const PeerPassSet hosts = {gHands[1][10], gHands[1][11], gHands[1][12], 255};
+  for (int16_t slot = 10; slot <= 12; ++slot) ChoosePassCard(slot);
+  EXPECT_TRUE(StepGame(GameInput::Key(13)));
+  ASSERT_TRUE(PlayUntil([] { return gMain.ReceivedCardsShown == 1; }));
+
+  // Bob gets the host's cards, once; the computer at seat 3 holds Bob's on the host.
+  const auto cards = ReceivePlaying(*bob, kPassedCardsMessage);
+  ASSERT_TRUE(cards);
+  EXPECT_EQ(std::get<PassedCardsBody>(cards->body).passSet, hosts);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(HandHasCard(gHands[3], bobs[size_t(i)])) << i;
+  EXPECT_EQ(CountCards(gHands[3]), 13);
+  EXPECT_FALSE(ComesWithin(*bob, kPassedCardsMessage, std::chrono::milliseconds(150)));
+  // A send to a computer's id would have failed and said so.
+  EXPECT_TRUE(notices.notices.empty());
+}
+
 // The joiner's side: Joe sits at index 1 between the host and its two computers, so the
 // host's seats 1 to 4 are Joe's 4, 1, 2 and 3.
 class JoinerHand : public HandFlowTest<JoinerSession> {
@@ -286,6 +332,29 @@ TEST_F(JoinerHand, AChatWaitsBehindACardThatIsLanding) {
   EXPECT_EQ(gTricks[0][2], kTwoClubs);
   ASSERT_TRUE(PumpUntil([&] { return !chatShell.lines.empty(); }));
   EXPECT_EQ(chatShell.lines, std::vector<std::string>{"<Hostess> well played"});
+}
+
+TEST_F(JoinerHand, APressOnTheArrowHoldsItAndItsReleaseThereSendsThePass) {
+  SendDeal(kPassAcross);
+  ASSERT_TRUE(PlayUntil([&] { return gGameState == kStatePassing && handTable.arrow == 1; }));
+  const PeerPassSet mine = {gHands[1][0], gHands[1][1], gHands[1][2], 255};
+  for (int16_t slot = 0; slot <= 2; ++slot) TableClick(PressOnSlot(slot));
+  ASSERT_EQ(CountPassSetCards(gPassSet), 3);
+  // A release away from the arrow gives the hold up; only a release on it passes.
+  TableClick(PressOnArrow());
+  EXPECT_TRUE(handTable.held);
+  TableRelease(ReleaseOf(PressOnNothing()));
+  EXPECT_FALSE(handTable.held);
+  EXPECT_FALSE(ComesWithin(*host_, kPassCardsMessage, std::chrono::milliseconds(100)));
+  EXPECT_EQ(CountPassSetCards(gPassSet), 3);
+  TableClick(PressOnArrow());
+  ASSERT_TRUE(handTable.held);
+  TableRelease(ReleaseOf(PressOnArrow()));
+  const auto pass = ReceivePlaying(*host_, kPassCardsMessage);
+  ASSERT_TRUE(pass);
+  // Across from Joe's seat 1 is his seat 3, the second computer.
+  EXPECT_EQ(std::get<PassCardsBody>(pass->body), (PassCardsBody{mine, me, -3}));
+  EXPECT_EQ(handTable.arrow, 0);
 }
 
 TEST_F(JoinerHand, TheJoinersPassGoesToTheHostAndItsReceivedCardsAreTakenOnce) {

@@ -16,12 +16,19 @@
 
 namespace reviva::netplay::testing {
 
-// The pass arrow as the flow shows and hides it, and the cards that land on the table.
+// The pass arrow as the flow shows and hides it and as a press holds it, and the cards that land on the table.
 class HandTable : public StatusLog {
  public:
   void ShowPassArrow(uint8_t state, uint8_t /*direction*/) override { arrow = state; }
   void HidePassArrow() override { arrow = 0; }
   uint8_t GetPassArrowState() override { return arrow; }
+  // A press on the arrow holds it as the window does, until the release.
+  bool TrackPassArrowPress() override {
+    held = true;
+    return false;
+  }
+  bool EndPassArrowHold() override { return std::exchange(held, false); }
+  bool held = false;
   void ShowTrickCard(Seat seat, Card card) override { landed.emplace_back(seat, card); }
   uint8_t arrow = 0;
   std::vector<std::pair<Seat, Card>> landed;

@@ -10,16 +10,8 @@
 // until the table is idle), so the leads carry the tail.
 //
 //   bench-netplay [--game-to 50|75|100|500|1000] [--seed N]
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -29,6 +21,8 @@
 #include <string>
 #include <tuple>
 #include <vector>
+
+#include "testtableprocess.h"
 
 namespace {
 
@@ -42,31 +36,13 @@ struct Card {
 
 class Player {
  public:
-  Player(const QString& folder, const QString& name, const QStringList& entry, int gameTo) : name_(name) {
-    Write(folder + "/reviva/Software/Quenderly/Reviva/1.0.ini",
-          "[General]\n150=i:0\n102=i:" + QByteArray::number(gameTo) + "\n");
-    Write(folder + "/reviva/Software/Quenderly/Glimmets/1.0.ini",
-          "[General]\n123=i:0\n21000=i:0\n20009=i:0\n20008=i:0\n134=i:0\n20003=s:" + name.left(2).toUpper().toLatin1() +
-              "\n");
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_CONFIG_HOME", folder);
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.insert("SDL_AUDIODRIVER", "dummy");
-    process_.setProcessEnvironment(environment);
-    process_.setWorkingDirectory(REVIVA_RUN_DIR);
-    process_.setStandardErrorFile(QProcess::nullDevice());
-    process_.start(QString(REVIVA_RUN_DIR) + "/reviva", entry + QStringList{"--name", name, "--test-autoplay"});
-  }
-  ~Player() {
-    process_.kill();
-    process_.waitForFinished(5000);
-  }
+  Player(const QString& folder, const QString& name, const QStringList& entry, int gameTo)
+      : process_(Seat(folder, name, entry, gameTo)) {}
 
   void Read(int waitMs) {
-    process_.waitForReadyRead(waitMs);
     static const QRegularExpression card(R"(^(sent|shown): hand=(\d+) seat=\d+ card=(\d+) ns=(\d+))");
-    while (process_.canReadLine()) {
-      const QString line = QString::fromUtf8(process_.readLine()).trimmed();
+    for (const std::string& text : process_.ReadLines(waitMs)) {
+      const QString line = QString::fromStdString(text);
       if (line.startsWith("game: over")) over = true;
       const auto match = card.match(line);
       if (!match.hasMatch()) continue;
@@ -80,28 +56,18 @@ class Player {
   std::vector<Card> shown;
 
  private:
-  static void Write(const QString& path, const QByteArray& text) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) file.write(text);
+  static TestTableSeat Seat(const QString& folder, const QString& name, const QStringList& entry, int gameTo) {
+    TestTableSeat seat;
+    seat.runDir = REVIVA_RUN_DIR;
+    seat.folder = folder;
+    seat.name = name;
+    seat.entry = entry;
+    seat.rules = "102=i:" + QByteArray::number(gameTo) + "\n";
+    return seat;
   }
-  QString name_;
-  QProcess process_;
-};
 
-uint16_t FreePort() {
-  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t size = sizeof address;
-  uint16_t port = 0;
-  if (::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-      ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &size) == 0)
-    port = ntohs(address.sin_port);
-  ::close(s);
-  return port;
-}
+  TestTableProcess process_;
+};
 
 void PrintRow(const char* what, std::vector<double> ms) {
   if (ms.empty()) {
@@ -126,7 +92,7 @@ int main(int argc, char** argv) {
   }
   QTemporaryDir folder;
   if (!folder.isValid()) return 1;
-  const QString port = QString::number(FreePort());
+  const QString port = QString::number(FreeLoopbackPort());
   std::vector<std::unique_ptr<Player>> players;
   players.push_back(std::make_unique<Player>(folder.path() + "/Ann", "Ann",
                                              QStringList{"--test-host", port, "--test-seed", seed}, gameTo));

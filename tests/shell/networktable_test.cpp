@@ -3,16 +3,9 @@
 // 26), seat 1 played by the computer and the host's random numbers from a fixed seed. Each
 // process writes its seats, its status line, its deals and each hand's tricks and totals by its
 // own seats; the test turns them round to the host's seats and compares.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
@@ -25,17 +18,12 @@
 #include <string>
 #include <vector>
 
+#include "testtableprocess.h"
+
 namespace {
 
 // Generous, for a loaded machine; a passing run takes a few seconds.
 constexpr int kPatienceMs = 60000;
-
-void WriteFile(const QString& path, const QByteArray& text) {
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(text);
-}
 
 using BySeat = std::array<int, 4>;
 
@@ -92,49 +80,18 @@ struct PlayerOptions {
   int computers = 0;
 };
 
-// A player's game with its own settings: started before, no full-screen question, no intro, no
-// rules question for joiners, no score tally.
+// A player's game, its rules with the jack's penalty off and, for the host, the seed fixed.
 class Player {
  public:
-  Player(const QString& folder, const QString& name, const QString& port, const PlayerOptions& options) : name_(name) {
-    QByteArray rules = "[General]\n150=i:0\n3001=i:0\n";
-    if (!options.passing) rules += "3004=i:0\n";
-    WriteFile(folder + "/reviva/Software/Quenderly/Reviva/1.0.ini", rules);
-    WriteFile(folder + "/reviva/Software/Quenderly/Glimmets/1.0.ini",
-              "[General]\n123=i:0\n21000=i:0\n20009=i:0\n20008=i:0\n134=i:0\n20003=s:" +
-                  name.left(2).toUpper().toLatin1() + "\n");
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_CONFIG_HOME", folder);
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.insert("SDL_AUDIODRIVER", "dummy");
-    process_.setProcessEnvironment(environment);
-    process_.setWorkingDirectory(REVIVA_RUN_DIR);
-    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QStringList arguments;
-    if (options.host) {
-      arguments << "--test-host" << port << "--test-seed"
-                << "20230";
-    } else {
-      arguments << "--test-join"
-                << "127.0.0.1:" + port;
-    }
-    if (options.computers > 0) arguments << "--test-computers" << QString::number(options.computers);
-    process_.start(QString(REVIVA_RUN_DIR) + "/reviva", arguments + QStringList{"--name", name, "--test-autoplay"});
-  }
-  ~Player() { Kill(); }
+  Player(const QString& folder, const QString& name, const QString& port, const PlayerOptions& options)
+      : name_(name), process_(Seat(folder, name, port, options)) {}
 
   std::string Name() const { return name_.toStdString(); }
-  void Kill() {
-    if (process_.state() == QProcess::NotRunning) return;
-    process_.kill();
-    process_.waitForFinished(5000);
-  }
+  void Kill() { process_.Kill(); }
 
   // Lines read so far; waits a little for more.
   void Read(int waitMs) {
-    process_.waitForReadyRead(waitMs);
-    while (process_.canReadLine()) {
-      const std::string line = process_.readLine().trimmed().toStdString();
+    for (const std::string& line : process_.ReadLines(waitMs)) {
       if (line.rfind("table: ", 0) == 0) table = line.substr(7);
       if (line.rfind("status: ", 0) == 0) status = line.substr(8);
       if (const auto hand = ParseHand(line)) hands[hand->hand] = *hand;
@@ -150,24 +107,29 @@ class Player {
   std::vector<std::string> lines;
 
  private:
-  QString name_;
-  QProcess process_;
-};
+  static TestTableSeat Seat(const QString& folder, const QString& name, const QString& port,
+                            const PlayerOptions& options) {
+    TestTableSeat seat;
+    seat.runDir = REVIVA_RUN_DIR;
+    seat.folder = folder;
+    seat.name = name;
+    seat.rules = "3001=i:0\n";
+    if (!options.passing) seat.rules += "3004=i:0\n";
+    if (options.host) {
+      seat.entry << "--test-host" << port << "--test-seed"
+                 << "20230";
+    } else {
+      seat.entry << "--test-join"
+                 << "127.0.0.1:" + port;
+    }
+    if (options.computers > 0) seat.entry << "--test-computers" << QString::number(options.computers);
+    seat.showErrors = true;
+    return seat;
+  }
 
-// A port of 127.0.0.1 that nothing listens on just now.
-uint16_t FreePort() {
-  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t size = sizeof address;
-  uint16_t port = 0;
-  if (::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-      ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &size) == 0)
-    port = ntohs(address.sin_port);
-  ::close(s);
-  return port;
-}
+  QString name_;
+  TestTableProcess process_;
+};
 
 // A player's seats turned round to the host's: entry i belongs to the host's seat i + 1.
 BySeat ToHostSeats(const BySeat& mine, size_t myHostSeat) {
@@ -264,7 +226,7 @@ class NetworkTable : public ::testing::Test {
   QTemporaryDir folder;
 
  private:
-  QString port_ = QString::number(FreePort());
+  QString port_ = QString::number(FreeLoopbackPort());
   std::vector<std::unique_ptr<Player>> owned_;
 };
 

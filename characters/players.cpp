@@ -269,6 +269,15 @@ QPoint TfrmPlayers::GetBubbleAnchor(Seat seat) const {
   return QPoint(sum >= 0 ? sum / 2 : (sum - 1) / 2, area.top + 20);
 }
 
+QPoint TfrmPlayers::GetSpeechAnchor(Seat seat) const {
+  const PuppetRecord& record = GetPuppet(seat);
+  const Rect& anchor = record.speechAnchor;
+  if (anchor.left != 0 || anchor.top != 0) return QPoint(anchor.left, anchor.top - 25);
+  // The body as drawn: at the place's left and top, the picture's size.
+  const int right = record.bodyPlace.left + record.body.picture.width();
+  return QPoint(seat == 2 ? 5 : right - 30, record.bodyPlace.top);
+}
+
 bool TfrmPlayers::GetSpeechHistory(Seat seat, int n, std::string& text) const {
   if (seat < 2 || seat > 4 || n < 1 || n > 10) return false;
   const std::string& entry = GetPuppet(seat).speechHistory[size_t(n - 1)];

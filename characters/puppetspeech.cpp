@@ -24,8 +24,6 @@ constexpr uint16_t kNoVoice = 0xFFFF;
 constexpr size_t kMergedTextMax = 255;
 constexpr int32_t kDefaultBubbleTicks = 270;
 constexpr int32_t kSoundBubble = 9136;
-// Without an anchor of its own a bubble points this far above the anchor point.
-constexpr int32_t kSpeechAnchorRise = 25;
 
 int PanOf(Seat seat) { return seat == 2 ? 1 : seat == 4 ? 2 : 3; }
 
@@ -113,13 +111,6 @@ void TfrmPlayers::ShowSpeech(Seat seat, const std::string& text) {
 
 void TfrmPlayers::HideSpeechBubble(Seat seat) {
   if (IsOpponent(seat) && speech_.hideBubble) speech_.hideBubble(seat);
-}
-
-QPoint TfrmPlayers::GetSpeechAnchor(Seat seat) const {
-  const Rect& anchor = GetPuppet(seat).speechAnchor;
-  if (anchor.left != 0 || anchor.top != 0) return QPoint(anchor.left, anchor.top - kSpeechAnchorRise);
-  const Rect body = GetBodyRect(seat);
-  return QPoint(seat == 2 ? 5 : body.right - 30, body.top);
 }
 
 QColor TfrmPlayers::GetChatColor(Seat seat) {

@@ -1,9 +1,12 @@
 #include "mainnetcharacters.h"
 
+#include "gamestate.h"
 #include "location.h"
+#include "netplayers.h"
 #include "players.h"
 #include "plugins.h"
 #include "plugnames.h"
+#include "preferences.h"
 
 void MainNetCharacters::BeginPlugInUpdate() { plugIns_.BeginPlugInUpdate(); }
 
@@ -48,4 +51,33 @@ std::string MainNetCharacters::CurrentLocationName() { return location_.GetLocat
 
 void MainNetCharacters::ChangeLocationPlugInByName(const std::string& name) {
   plugIns_.ChangeLocationPlugInByName(name);
+}
+
+// A chat line is said as the characters say their phrases: merged in the bubble, kept in the
+// history.
+void MainNetCharacters::ShowSpeech(Seat seat, const std::string& text) { players_.ShowSpeech(seat, text); }
+
+void MainNetCharacters::PlayPuppetVoice(Seat seat, uint16_t category) {
+  expressions_[seat < 5 ? seat : 0] = {Expression::Kind::Voice, category, 0, 0};
+}
+
+bool MainNetCharacters::SeatShowsNetPhoto(Seat seat) {
+  if (gGameMode != kModeNetwork || seat < 2 || seat > 4 || !players_.IsSeatActive(seat)) return false;
+  const uint16_t index = SeatToNetPlayer(seat);
+  if (index == kNoNetPlayer || GetNetPlayerSkill(index) != 0) return false;
+  return GetPlugInDisplayName(players_.GetPuppetFile(seat)).find("Glimmet") != std::string::npos;
+}
+
+void MainNetCharacters::OpponentSay(Seat seat, uint16_t category, int16_t expression) {
+  if (seat >= 2 && seat <= 4) expressions_[seat] = {Expression::Kind::Say, category, expression, 0};
+}
+
+void MainNetCharacters::StartOpponentGesture(Seat seat, uint16_t category, int16_t expression) {
+  if (seat >= 2 && seat <= 4) expressions_[seat] = {Expression::Kind::Gesture, category, expression, 0};
+}
+
+void MainNetCharacters::ShowPose(Seat seat, int16_t pose, int32_t ticks) {
+  if (seat < 2 || seat > 4) return;
+  expressions_[seat] = {Expression::Kind::Pose, 0, pose, ticks};
+  players_.SetPose(seat, pose);
 }

@@ -7,6 +7,7 @@
 #include "plugins.h"
 #include "plugnames.h"
 #include "preferences.h"
+#include "sequencer.h"
 
 void MainNetCharacters::BeginPlugInUpdate() { plugIns_.BeginPlugInUpdate(); }
 
@@ -58,7 +59,7 @@ void MainNetCharacters::ChangeLocationPlugInByName(const std::string& name) {
 void MainNetCharacters::ShowSpeech(Seat seat, const std::string& text) { players_.ShowSpeech(seat, text); }
 
 void MainNetCharacters::PlayPuppetVoice(Seat seat, uint16_t category) {
-  expressions_[seat < 5 ? seat : 0] = {Expression::Kind::Voice, category, 0, 0};
+  players_.PlayPuppetVoice(seat, int16_t(category));
 }
 
 bool MainNetCharacters::SeatShowsNetPhoto(Seat seat) {
@@ -69,15 +70,11 @@ bool MainNetCharacters::SeatShowsNetPhoto(Seat seat) {
 }
 
 void MainNetCharacters::OpponentSay(Seat seat, uint16_t category, int16_t expression) {
-  if (seat >= 2 && seat <= 4) expressions_[seat] = {Expression::Kind::Say, category, expression, 0};
+  GetSequencer().OpponentSay(seat, int16_t(category), uint8_t(expression));
 }
 
 void MainNetCharacters::StartOpponentGesture(Seat seat, uint16_t category, int16_t expression) {
-  if (seat >= 2 && seat <= 4) expressions_[seat] = {Expression::Kind::Gesture, category, expression, 0};
+  GetSequencer().StartOpponentGesture(seat, int16_t(category), uint8_t(expression));
 }
 
-void MainNetCharacters::ShowPose(Seat seat, int16_t pose, int32_t ticks) {
-  if (seat < 2 || seat > 4) return;
-  expressions_[seat] = {Expression::Kind::Pose, 0, pose, ticks};
-  players_.SetPose(seat, pose);
-}
+void MainNetCharacters::ShowPose(Seat seat, int16_t pose, int32_t ticks) { players_.ShowPose(seat, pose, ticks); }

@@ -2,6 +2,8 @@
 // The hidden form that holds the three opponents' characters (seat 2 Left, 3 Across, 4 Right):
 // loading a player plug-in into a seat's record, checking a chosen name before it is loaded,
 // and the seats' names, genders and poses as the rest of the game asks for them.
+#include <QColor>
+#include <QImage>
 #include <QPoint>
 #include <cstdint>
 #include <string>
@@ -48,6 +50,11 @@ class TfrmPlayers : public Characters {
   Rect GetEyesRect(Seat seat, int value) const;
   // The n-th newest text the seat said, n from 1 to 10; false when there is none.
   bool GetSpeechHistory(Seat seat, int n, std::string& text) const;
+
+  // The character's portrait for the dialogs (bitmap 6000 of a plug-in, 6000.jpg of a picture
+  // character). True on failure: the picture is then filled with the brush colour (160 x 100
+  // when it had no size).
+  bool LoadPortrait(const std::string& file, QImage& bitmap, QColor brush) const;
 
   // "top,left,bottom,right" of string id into a rectangle; the empty one when missing or bad.
   static Rect ReadPuppetRect(const reviva::res::ResourceModule& module, int32_t id);

@@ -30,6 +30,7 @@ class GameWiring;
 class InstantSequencer;
 class LocationMenus;
 class MainPreferenceHost;
+class OwnPictures;
 class CreditsPeek;
 class ScreenTableView;
 class ShellPrompts;
@@ -37,6 +38,8 @@ class TableWidget;
 class TfrmAboutImage;
 class TfrmBoss;
 class TfrmLocation;
+class TfrmOpponents;
+class TfrmSettings;
 class TfrmPlayers;
 class TfrmPlugIns;
 class Tfrmgamerules;
@@ -126,6 +129,9 @@ class Tfrmmain : public QMainWindow, public AppMessageTarget, public ShellWindow
   QAction* Quenderlycom1 = nullptr;
 
   // The game's parts the main window holds.
+  OwnPictures& Pictures() { return *ownPictures_; }
+  TfrmSettings& Settings() { return *settings_; }
+  TfrmOpponents& Opponents() { return *opponents_; }
   TfrmLocation& Location();
   ScreenTableView& View();
   TfrmPlayers& Players();
@@ -167,6 +173,9 @@ class Tfrmmain : public QMainWindow, public AppMessageTarget, public ShellWindow
   void Quit1Click() { close(); }
   void Copy1Click();
   void Rules1Click();
+  void Preferences1Click();
+  void Opponents1Click();
+  void SoloStats1Click();
   void ShowScorePad1Click();
   void Tutor1Click();
   void Telepathy1Click();
@@ -208,11 +217,14 @@ class Tfrmmain : public QMainWindow, public AppMessageTarget, public ShellWindow
   const reviva::res::ResourceModule* program_;
   std::unique_ptr<GameWiring> game_;
   std::unique_ptr<FullScreenWindow> fullScreen_;
+  std::unique_ptr<OwnPictures> ownPictures_;
   std::unique_ptr<MainPreferenceHost> preferenceHost_;
   std::unique_ptr<GameShutdownSteps> steps_;
   std::unique_ptr<GameStartUp> startUp_;
   std::unique_ptr<CreditsPeek> creditsPeek_;
   Tfrmgamerules* rules_ = nullptr;
+  TfrmSettings* settings_ = nullptr;
+  TfrmOpponents* opponents_ = nullptr;
   TfrmBoss* boss_ = nullptr;
   TfrmAboutImage* about_ = nullptr;
   LocationMenus* locationMenus_ = nullptr;

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "frmshotmoon.h"
+#include "resultsdialog.h"
 #include "tabletext.h"
 
 namespace {
@@ -23,7 +24,10 @@ std::string WelcomeText() {
 
 }  // namespace
 
-PromptDialogs::PromptDialogs(QWidget* owner) : owner_(owner), shotMoon_(std::make_unique<TfrmShotMoon>(owner)) {}
+PromptDialogs::PromptDialogs(QWidget* owner)
+    : owner_(owner),
+      shotMoon_(std::make_unique<TfrmShotMoon>(owner)),
+      results_(std::make_unique<TfrmResultsDialog>(owner)) {}
 
 PromptDialogs::~PromptDialogs() = default;
 
@@ -52,3 +56,5 @@ bool PromptDialogs::AskRunFullScreen(const std::string& text) {
 }
 
 int32_t PromptDialogs::AskShootMoonChoice() { return shotMoon_->exec(); }
+
+int32_t PromptDialogs::ShowStatistics(const std::string& text) { return results_->Show(text); }

@@ -1,11 +1,12 @@
 #pragma once
 // The game's questions and messages as the player sees them: message boxes over the main
-// window, and the shoot-the-moon dialog.
+// window, the shoot-the-moon dialog and the Statistics dialog.
 #include <memory>
 
 #include "shellprompts.h"
 
 class QWidget;
+class TfrmResultsDialog;
 class TfrmShotMoon;
 
 class PromptDialogs : public ShellPrompts {
@@ -20,10 +21,14 @@ class PromptDialogs : public ShellPrompts {
   // The dialog's modal result: 1 "Stick 'Em With 26 Each!", 2 "Give Yourself -26 Points!", 0
   // when it was closed otherwise.
   int32_t AskShootMoonChoice() override;
+  // The Statistics dialog: 1 Ok, 2 Reset.
+  int32_t ShowStatistics(const std::string& text) override;
 
   TfrmShotMoon& ShotMoon() { return *shotMoon_; }
+  TfrmResultsDialog& Results() { return *results_; }
 
  private:
   QWidget* owner_;
   std::unique_ptr<TfrmShotMoon> shotMoon_;
+  std::unique_ptr<TfrmResultsDialog> results_;
 };

@@ -11,21 +11,38 @@
 
 namespace {
 
-// A thought draws from its own generator, so the game's sequence is never touched.
-constexpr uint32_t kThoughtSeed = 20250101u;
+// A thought draws from its own generator, so the game's sequence is never touched. It is seeded
+// at its first draw from the run's seed, mixed so that it never walks the game's own sequence:
+// every start makes other remarks.
+constexpr uint32_t kThoughtSalt = 20250101u;
 
-std::minstd_rand& ThoughtGenerator() {
-  static std::minstd_rand generator(kThoughtSeed);
-  return generator;
+struct ThoughtDraws {
+  std::minstd_rand generator;
+  bool seeded = false;
+};
+
+ThoughtDraws& Thoughts() {
+  static ThoughtDraws draws;
+  return draws;
 }
 
-const reviva::RegisterResetForTests kReset([] { ThoughtGenerator().seed(kThoughtSeed); });
+uint32_t DrawThought() {
+  ThoughtDraws& draws = Thoughts();
+  if (!draws.seeded) {
+    const uint32_t seed = reviva::RunSeed() * 2654435761u + kThoughtSalt;
+    draws.generator.seed(seed == 0 ? 1u : seed);
+    draws.seeded = true;
+  }
+  return static_cast<uint32_t>(draws.generator());
+}
+
+const reviva::RegisterResetForTests kReset([] { Thoughts().seeded = false; });
 
 // Everything a thought could disturb, put back when it ends.
 class ThoughtScope {
  public:
   ThoughtScope() : state_(AiStateSnapshot::Take()), source_(reviva::GetRandomSource()) {
-    reviva::SetRandomSource([] { return static_cast<int32_t>(ThoughtGenerator()()); });
+    reviva::SetRandomSource([] { return static_cast<int32_t>(DrawThought()); });
   }
   ~ThoughtScope() {
     reviva::SetRandomSource(source_);

@@ -275,10 +275,6 @@ std::string TfrmPlayers::GetPlayerName(Seat seat, int style) {
   return style == 1 ? record.shortName : record.displayName;
 }
 
-void TfrmPlayers::SetPose(Seat seat, int16_t pose) {
-  if (seat >= 2 && seat <= 4 && pose >= 0 && pose <= 2) GetPuppet(seat).poseLayer = uint8_t(pose);
-}
-
 void TfrmPlayers::ResetToIdle() {
   for (auto& record : records_) {
     record.poseLayer = 0;

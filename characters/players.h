@@ -1,11 +1,14 @@
 #pragma once
 // The hidden form that holds the three opponents' characters (seat 2 Left, 3 Across, 4 Right):
 // loading a player plug-in into a seat's record, checking a chosen name before it is loaded,
-// and the seats' names, genders and poses as the rest of the game asks for them.
+// the seats' names, genders and poses as the rest of the game asks for them, and the state of
+// their talking, gestures and speech (kept in the records; drawing them is not done yet).
 #include <QColor>
 #include <QImage>
 #include <QPoint>
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 
 #include "cards.h"
@@ -40,7 +43,6 @@ class TfrmPlayers : public Characters {
   int16_t GetPose(Seat seat) override { return GetPuppet(seat).poseLayer; }
   void SetPose(Seat seat, int16_t pose) override;
   void ResetToIdle() override;
-  bool IsSpeaking(Seat seat) const { return GetPuppet(seat).talking != 0; }
   bool IsSeatActive(Seat seat) const;
 
   // The area where a press shows the seat's information tip, and the point the tip points at.
@@ -56,6 +58,38 @@ class TfrmPlayers : public Characters {
   // when it had no size).
   bool LoadPortrait(const std::string& file, QImage& bitmap, QColor brush) const;
 
+  // Where the voices play: the WAVE bytes and a pan (1 left, 2 right, 3 centre) give the slot
+  // (-1 none); a slot is asked whether it still plays; pause lets time pass while SaySomething
+  // waits for its voice. Unset, no voice plays.
+  struct VoiceOutput {
+    std::function<int32_t(std::span<const uint8_t> wave, int pan)> play;
+    std::function<bool(int32_t slot)> playing;
+    std::function<void()> pause;
+  };
+  void SetVoiceOutput(VoiceOutput output) { voices_ = std::move(output); }
+
+  // Voices and phrases (puppetspeech.cpp).
+  int32_t PlayPuppetVoice(Seat seat, int16_t category) override;
+  void SayRandomPhrase(Seat seat, int16_t category) override;
+  bool SaySomething(Seat seat, int16_t category, int32_t low, int32_t high) override;
+  // The text becomes the seat's current speech and the newest of its history.
+  void ShowSpeech(Seat seat, const std::string& text);
+
+  // Layers and timers (puppetanimation.cpp).
+  void StartTalking(Seat seat) override;
+  void StopTalking(Seat seat) override;
+  void AnimateTalking(Seat seat) override;
+  bool IsSpeaking(Seat seat) const override { return IsOpponent(seat) && GetPuppet(seat).talking != 0; }
+  void SetGesture(Seat seat, int16_t gesture) override;
+  void SetMouth(Seat seat, int16_t frame);
+  void SetEyes(Seat seat, int16_t value);
+  void ShowPose(Seat seat, int16_t pose, int32_t ticks) override;
+  // The pose held by ShowPose has ended now (the body is back); false otherwise.
+  bool PoseExpired(Seat seat);
+  void ArmIdleTimer(Seat seat, int32_t low, int32_t high) override;
+  void ArmVoiceTimer(Seat seat, int32_t low, int32_t high) override;
+  bool IdlePose(Seat seat, int16_t pose, int32_t low, int32_t high) override;
+
   // "top,left,bottom,right" of string id into a rectangle; the empty one when missing or bad.
   static Rect ReadPuppetRect(const reviva::res::ResourceModule& module, int32_t id);
   // String 40000 + id is "1" (any case).
@@ -67,8 +101,11 @@ class TfrmPlayers : public Characters {
   void Reset();
 
  private:
+  static bool IsOpponent(Seat seat) { return seat >= 2 && seat <= 4; }
+
   std::string folder_ = ".";
   PuppetRecord records_[3];
+  VoiceOutput voices_;
 };
 
 // The instance the main window creates.

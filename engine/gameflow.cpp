@@ -16,6 +16,7 @@
 #include "soundeffects.h"
 #include "tableview.h"
 #include "tickcount.h"
+#include "ticks.h"
 #include "trickplay.h"
 #include "tutor.h"
 #include "undo.h"
@@ -57,7 +58,7 @@ void GameTimerStep(const GameInput& input) {
   const uint32_t now = TickCount();
   if (now > gNextKeepAliveTick && GetSoundEffects().AnySoundPlaying()) {
     GetSoundEffects().PlaySoundEffect(kSoundKeepAlive);
-    gNextKeepAliveTick = now + 5;
+    gNextKeepAliveTick = now + kKeepAliveTicks;
   }
   if (!GetSequencer().IsAnimating()) GetReactions().IdleOpponentRemark();
 }
@@ -65,8 +66,12 @@ void GameTimerStep(const GameInput& input) {
 void AmbientLocationAnimation() {
   const uint32_t now = TickCount();
   if (gAmbientTimes[0] == 0) {
-    gAmbientTimes[0] = now + uint32_t(RandomRange(0, 22) + 2) * 60;
-    for (int i = 1; i < 4; ++i) gAmbientTimes[i] = gAmbientTimes[i - 1] + 30 + uint32_t(RandomRange(0, 10));
+    const int32_t seconds = RandomRange(kAmbientStartSeconds.low, kAmbientStartSeconds.high) + kAmbientStartMinSeconds;
+    gAmbientTimes[0] = now + uint32_t(seconds * kTicksPerSecond);
+    for (int i = 1; i < 4; ++i) {
+      gAmbientTimes[i] = gAmbientTimes[i - 1] + kAmbientFrameTicks +
+                         uint32_t(RandomRange(kAmbientFrameExtra.low, kAmbientFrameExtra.high));
+    }
   }
   if (gGameState == kStateIdle || gMain.PlayStep == kPlayEndHand) return;
   TableView& view = GetTableView();
@@ -232,7 +237,8 @@ void PassSetupStep() {
 
 bool EndHandStep() {
   const bool solo = IsSolo();
-  if (solo && !gMain.GameIsOver && !GetPacing().TimerElapsed(0, int32_t(GetPacing().RandomThinkDelay() * 1.5))) {
+  if (solo && !gMain.GameIsOver &&
+      !GetPacing().TimerElapsed(kTimerSlotFlow, HandEndTicks(GetPacing().RandomThinkDelay()))) {
     return false;
   }
   ScorePad& pad = GetScorePad();
@@ -298,6 +304,8 @@ void StartNetworkGame() {
   GetShellPrompts().ShowChatPanel();
   ResetGameScores();
   GetSequencer().StopSequence();
+  // A delay armed by the game this one replaces would shorten the first wait of this one.
+  GetPacing().ResetTimers();
   StartScorePadGame();
   ResetHandAndStep();
 }
@@ -316,6 +324,8 @@ bool IsPlayStepIdle() {
 
 void ResetPlayStep() {
   GetSequencer().StopSequence();
+  // The abandoned step's delay must not count toward the next one.
+  GetPacing().ResetTimers();
   gMain.PlayStep = 0;
   RestoreTrickClickCursor();
 }

@@ -2,24 +2,17 @@
 
 #include "gamestate.h"
 #include "random.h"
+#include "ticks.h"
 
 int16_t DrawThinkDelay(int16_t gameDelay) {
-  switch (gameDelay) {
-    case 0:
-      // The draw keeps the random sequence the same at every level.
-      RandomRange(1, 9);
-      return 4;
-    case 1:
-      return int16_t(RandomRange(0, 9) * 1 + 6);
-    case 2:
-      return int16_t(RandomRange(0, 12) * 2 + 6);
-    case 3:
-      return int16_t(RandomRange(0, 14) * 3 + 6);
-    case 4:
-      return int16_t(RandomRange(0, 16) * 4 + 6);
-    default:
-      return 4;
+  if (gameDelay == 0) {
+    // The draw keeps the random sequence the same at every level.
+    RandomRange(kThinkDelayLevel0Draw.low, kThinkDelayLevel0Draw.high);
+    return kThinkDelayLevel0;
   }
+  if (gameDelay < 0 || gameDelay > 4) return kThinkDelayLevel0;
+  const ThinkDelayStep& level = kThinkDelaySteps[gameDelay];
+  return int16_t(RandomRange(0, level.spread) * level.step + kThinkDelayBase);
 }
 
 int16_t Pacing::RandomThinkDelay() { return DrawThinkDelay(gGameDelay); }

@@ -11,6 +11,7 @@
 #include "sequencer.h"
 #include "soundeffects.h"
 #include "tableview.h"
+#include "ticks.h"
 #include "trickplay.h"
 #include "undo.h"
 
@@ -65,6 +66,8 @@ bool HandlePassClick(const GameInput& input, bool* confirmed) {
   *confirmed = false;
   bool used = false;
   TableView& view = GetTableView();
+  // A press starts afresh: a hold whose release never came confirms nothing.
+  if (input.IsLeftPress()) view.EndPassArrowHold();
   if (input.IsLeftPress() && ChosenCount() > 0) {
     for (int16_t place = 0; place < 3; ++place) {
       if (gPassSet[place] != kNoCard && InRect(input.x, input.y, view.GetPassedCardRect(place))) {
@@ -87,8 +90,13 @@ bool HandlePassClick(const GameInput& input, bool* confirmed) {
     if (input.IsLeftPress() && InRect(input.x, input.y, view.GetPassArrowRect())) {
       used = true;
       *confirmed = view.TrackPassArrowPress();
+    } else if (input.IsLeftRelease() && view.EndPassArrowHold()) {
+      used = true;
+      *confirmed = InRect(input.x, input.y, view.GetPassArrowRect());
     } else if (input.IsKey() && (input.key == 13 || input.key == 'P')) {
-      // Only a key confirms: a press elsewhere on the table is no Enter.
+      // Only a key confirms: a press elsewhere on the table is no Enter. A key during a hold
+      // confirms it, and the release after it is the hold's no more.
+      view.EndPassArrowHold();
       *confirmed = true;
       view.ShowPassArrow(3, 3);
       view.ShowPassArrow(2, 3);
@@ -109,7 +117,7 @@ void ChoosePassCard(int16_t slot) {
   view.EraseHandSlot(slot);
   if (place == 2) view.ShowPassArrow(2, 3);
   GetSoundEffects().PlaySoundEffectSlot0(kSoundCardPlayed);
-  GetPacing().WaitTicks(gGameDelay + 6);
+  GetPacing().WaitTicks(PassCardTicks(gGameDelay));
 }
 
 void UnchoosePassCard(int16_t place) {
@@ -125,7 +133,7 @@ void UnchoosePassCard(int16_t place) {
   view.ShowHandSlot(card, slot);
   if (view.GetPassArrowState() != 1) view.ShowPassArrow(1, 3);
   GetSoundEffects().PlaySoundEffectSlot0(kSoundCardPlayed);
-  GetPacing().WaitTicks(gGameDelay + 6);
+  GetPacing().WaitTicks(PassCardTicks(gGameDelay));
 }
 
 bool SoloPassClickStep(const GameInput& input) {

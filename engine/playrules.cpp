@@ -46,6 +46,20 @@ bool HasLegalPlayByRules(const Hand hand) {
   return false;
 }
 
+const char* IllegalPlayReason(const Hand hand, int16_t slot) {
+  if (hand == nullptr || slot < 0 || slot >= kHandSlots || hand[slot] >= kDeckSize || IsLegalPlay(hand, slot)) {
+    return nullptr;
+  }
+  const Card card = hand[slot];
+  if (gSeatToPlay != gTrickLeader) {
+    const int8_t led = CardSuit(TrickCard(gTricks[gTrickNumber], gTrickLeader));
+    if (led >= 0 && CardSuit(card) != led && CountSuit(hand, led) > 0) return " You must follow suit.";
+    return " Points may not be played on the first trick.";
+  }
+  if (gTrickNumber == 0 && gRules.twoClubsLeads) return gRules.mustLeadTwoClubs ? kLeadTwoOfClubsText : kLeadAClubText;
+  return " Hearts have not been broken.";
+}
+
 bool IsLegalPlay(const Hand hand, int16_t slot) {
   if (hand == nullptr || slot < 0 || slot >= kHandSlots) return false;
   const Card card = hand[slot];

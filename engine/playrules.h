@@ -8,6 +8,12 @@
 // May gSeatToPlay play hand[slot] now? An empty slot never; when the rules allow no card of
 // the hand at all, every card of it is allowed, so the game cannot stall.
 bool IsLegalPlay(const Hand hand, int16_t slot);
+// Why gSeatToPlay may not play hand[slot] now, as the status line tells him; nullptr when he
+// may (or the slot holds no card).
+const char* IllegalPlayReason(const Hand hand, int16_t slot);
+// The first lead's rule, as the turn prompt and a refused card both say it.
+constexpr const char* kLeadTwoOfClubsText = " You must lead the two of clubs.";
+constexpr const char* kLeadAClubText = " You must lead a club.";
 // The rules alone, without the fallback (what the fallback tests against).
 bool IsLegalPlayByRules(const Hand hand, int16_t slot);
 // At least one card of the hand is allowed by the rules alone.

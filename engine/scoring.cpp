@@ -11,6 +11,7 @@
 #include "sequencer.h"
 #include "shellprompts.h"
 #include "tableview.h"
+#include "ticks.h"
 #include "undo.h"
 
 namespace {
@@ -136,7 +137,7 @@ void ScoreHand() {
 
   const Seat shooter = gMain.MoonShooter;
   GetTableView().EraseTrickCards();
-  if (shooter == 1) GetSequencer().StartMascotPopup(180);
+  if (shooter == 1) GetSequencer().StartMascotPopup(kMascotPopupTicks);
   std::string text = GetCharacters().GetPlayerName(shooter) + " shot the moon! ";
   if (shooter == 1) {
     text += "What do you want to do?";

@@ -44,6 +44,10 @@ void ClickScorePadSprite(const GameInput& input) {
   pad.ShowWindow(!pad.IsWindowShown());
 }
 
+void TableRelease(const GameInput& input) {
+  if (gGameState == kStatePassing) StepGame(input);
+}
+
 void ClickAutoFinishSpot(const GameInput& input) {
   if (gGameMode == kModeSolo && gGameState == kStateTrickPlay &&
       InRect(input.x, input.y, GetTableView().GetLocationAnimationRect()))

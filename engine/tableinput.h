@@ -8,5 +8,7 @@ void TableClick(const GameInput& input);
 void TableKeyDown(const GameInput& input);
 // A click on the table's score-pad picture shows the Score Pad, or hides it when it is shown.
 void ClickScorePadSprite(const GameInput& input);
+// The left button went up, wherever it is: it ends a hold of the pass arrow.
+void TableRelease(const GameInput& input);
 // A click on the location's ambient animation starts the auto-finish of a solo hand.
 void ClickAutoFinishSpot(const GameInput& input);

@@ -39,9 +39,13 @@ class TableView {
   virtual void ShowPassArrow(uint8_t /*state*/, uint8_t /*direction*/) {}
   virtual void HidePassArrow() {}
   virtual uint8_t GetPassArrowState() { return 0; }
-  // The left button went down on the arrow: follows the pointer until the button is released,
-  // showing state 3 inside and 2 outside; answers whether it was released inside.
+  // The left button went down on the arrow. A view that can follow the button holds the arrow
+  // (state 3) and answers false: the release decides. One that cannot answers true, and the
+  // press confirms at once.
   virtual bool TrackPassArrowPress() { return true; }
+  // Ends the hold of the arrow; whether one was on. The view ends it by itself, unconfirmed,
+  // when the window loses the button or the focus, or the arrow is hidden.
+  virtual bool EndPassArrowHold() { return false; }
 
   // The score board.
   virtual void ShowScoreBoardImage() {}

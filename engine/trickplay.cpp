@@ -14,6 +14,7 @@
 #include "shellprompts.h"
 #include "soundeffects.h"
 #include "tableview.h"
+#include "ticks.h"
 #include "tutor.h"
 #include "undo.h"
 
@@ -102,7 +103,7 @@ int16_t ChooseCard(Seat seat, const GameInput& input, bool* didSomething) {
   *didSomething = false;
   ComputerPlayers& players = GetComputerPlayers();
   if (seat >= 2 && seat <= 4) {
-    if (!IsSolo() && !GetPacing().TimerElapsed(0, GetPacing().RandomThinkDelay())) return -1;
+    if (!IsSolo() && !GetPacing().TimerElapsed(kTimerSlotFlow, GetPacing().RandomThinkDelay())) return -1;
     *didSomething = true;
     return CheckedComputerSlot(seat, players.PlaySeat(seat));
   }
@@ -119,6 +120,12 @@ int16_t ChooseCard(Seat seat, const GameInput& input, bool* didSomething) {
   *didSomething = true;
   if (!IsLegalPlay(gHands[1], slot)) {
     GetSoundEffects().PlaySoundEffect(kSoundIllegalCard);
+    // Said on the status line too, where the turn prompt stands until the card is played, as
+    // the first lead's rule is: a player without sound learns why nothing happened.
+    if (const char* reason = IllegalPlayReason(gHands[1], slot)) {
+      gMain.TurnPromptText = reason;
+      GetTableView().ShowTableMessage(gMain.LastTrickWinnerText + gMain.TurnPromptText);
+    }
     return -1;
   }
   return slot;
@@ -178,7 +185,8 @@ void PlaceCardInTrick(Seat seat) {
 }
 
 bool SoloAfterPlayStep(Seat seat) {
-  if ((seat != 1 || ComputerPlaysSeat1()) && !GetPacing().TimerElapsed(0, GetPacing().RandomThinkDelay())) {
+  if ((seat != 1 || ComputerPlaysSeat1()) &&
+      !GetPacing().TimerElapsed(kTimerSlotFlow, GetPacing().RandomThinkDelay())) {
     return false;
   }
   PlaceCardInTrick(seat);
@@ -216,15 +224,16 @@ bool WaitTrickClickStep(const GameInput& input) {
     gMain.PlayStep = kPlayFinishTrick;
     RestoreTrickClickCursor();
     GetTableView().EraseStatusText();
-    GetPacing().ResetTimer(0);
+    GetPacing().ResetTimer(kTimerSlotFlow);
     return true;
   }
-  if (GetPacing().TimerElapsed(0, 240)) ReturnOpponentPoses();
+  if (GetPacing().TimerElapsed(kTimerSlotFlow, kPoseReturnTicks)) ReturnOpponentPoses();
   return false;
 }
 
 bool SoloFinishTrick() {
-  if (!ComputerPlaysSeat1() && !gWaitClickAfterTrick && !GetPacing().TimerElapsed(0, gGameDelay * 10 + 30)) {
+  if (!ComputerPlaysSeat1() && !gWaitClickAfterTrick &&
+      !GetPacing().TimerElapsed(kTimerSlotFlow, TrickClearTicks(gGameDelay))) {
     return false;
   }
   if (!CurrentTrickInRange()) return false;
@@ -272,7 +281,7 @@ void NetTrickComplete() {
 }
 
 bool NetFinishTrick() {
-  if (!GetPacing().TimerElapsed(0, gGameDelay * 10 + 30)) return false;
+  if (!GetPacing().TimerElapsed(kTimerSlotFlow, TrickClearTicks(gGameDelay))) return false;
   if (!CurrentTrickInRange()) return false;
   AwardTrick(TrickWinner(gTricks[gTrickNumber], gTrickLeader));
   if (gTrickNumber != 13) GetNetworkSeat().ShowNetworkTurnStatus(false);
@@ -283,10 +292,10 @@ bool WaitShootMoonClickStep(const GameInput& input) {
   if (input.IsLeftPress()) {
     gMain.PlayStep = kPlayScoreTally;
     GetTableView().EraseStatusText();
-    GetPacing().ResetTimer(0);
+    GetPacing().ResetTimer(kTimerSlotFlow);
     return true;
   }
-  if (GetPacing().TimerElapsed(0, 240)) ReturnOpponentPoses();
+  if (GetPacing().TimerElapsed(kTimerSlotFlow, kPoseReturnTicks)) ReturnOpponentPoses();
   return false;
 }
 
@@ -294,7 +303,7 @@ uint8_t GetShootMoonChoice(Seat seat, const GameInput& input, bool* didSomething
   *didSomething = false;
   *answered = false;
   if (seat == 1 && !ComputerPlaysSeat1()) return AskShootMoonChoice(input, didSomething, answered);
-  if (seat != 1 && !IsSolo() && !GetPacing().TimerElapsed(0, GetPacing().RandomThinkDelay())) return 0;
+  if (seat != 1 && !IsSolo() && !GetPacing().TimerElapsed(kTimerSlotFlow, GetPacing().RandomThinkDelay())) return 0;
   *answered = true;
   return 0;
 }
@@ -326,7 +335,7 @@ void SetTurnPrompt(bool clearPreviousWinner) {
   if (clearPreviousWinner) gMain.LastTrickWinnerText.clear();
   if (gTrickLeader == 1) {
     if (gTrickNumber == 0 && gRules.twoClubsLeads) {
-      gMain.TurnPromptText = gRules.mustLeadTwoClubs ? " You must lead the two of clubs." : " You must lead a club.";
+      gMain.TurnPromptText = gRules.mustLeadTwoClubs ? kLeadTwoOfClubsText : kLeadAClubText;
     } else {
       gMain.TurnPromptText = " Your Lead...";
     }

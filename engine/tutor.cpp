@@ -4,6 +4,7 @@
 #include "gamestate.h"
 #include "pacing.h"
 #include "tableview.h"
+#include "ticks.h"
 
 void ClearSuggestedSlot() {
   if (gGameState == kStateIdle || gSuggestedSlot == kNoSlot) return;
@@ -15,7 +16,7 @@ void ShowTutorHint() {
   GetTableView().ShowTableMessage(gMain.LastTrickWinnerText + gMain.TurnPromptText);
   if (!gTutor) return;
   // The suggestion is asked again every half second.
-  if (gSuggestedSlot != kNoSlot && !GetPacing().TimerElapsed(1, 30)) return;
+  if (gSuggestedSlot != kNoSlot && !GetPacing().TimerElapsed(kTimerSlotTutor, kTutorRefreshTicks)) return;
   const int16_t slot = GetComputerPlayers().PlaySeat(1);
   if (slot == int16_t(gSuggestedSlot)) return;
   ClearSuggestedSlot();
@@ -37,6 +38,8 @@ void StartAutoFinish() {
 }
 
 void StopAutoFinish() {
+  // Only an auto-finish in progress has a level put aside to give back.
+  if (!gAutoFinish && !gDemoMode) return;
   gGameDelay = gMain.SavedGameDelay;
   gDemoMode = 0;
   gAutoFinish = 0;

@@ -5,6 +5,7 @@
 // While seat 1 chooses: the turn prompt, and with the tutor on the suggested slot outlined.
 void ShowTutorHint();
 void StartAutoFinish();
+// Gives back the delay level the auto-finish put aside; nothing when none runs.
 void StopAutoFinish();
 // Removes the tutor's outline.
 void ClearSuggestedSlot();

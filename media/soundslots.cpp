@@ -25,7 +25,9 @@ constexpr const char* kPlayError = "DirectSound Play error #%d";
 
 constexpr uint64_t kShutdownWaitMilliseconds = 3000;
 constexpr uint32_t kShutdownPollMilliseconds = 100;
-constexpr uint32_t kShutdownSettleMilliseconds = 1000;
+// After the last sound the device still plays the buffer it was given (1024 frames, 23 ms at
+// 44.1 kHz); a little more than that lets it out before the device closes.
+constexpr uint32_t kShutdownSettleMilliseconds = 100;
 
 struct SlotBuffer {
   bool loaded = false;
@@ -161,15 +163,15 @@ void InitSound(reviva::SoundBackend& device) {
 
 void ShutdownSound() {
   if (!gDirectSound) return;
+  // Only sounds that play are waited for, at most three seconds; with none the device closes
+  // at once.
   const uint64_t start = reviva::Milliseconds();
-  bool playing = false;
-  uint64_t now = start;
-  do {
-    playing = AnySoundPlaying();
-    now = reviva::Milliseconds();
+  bool played = false;
+  while (AnySoundPlaying() && reviva::Milliseconds() - start < kShutdownWaitMilliseconds) {
+    played = true;
     Sleep(kShutdownPollMilliseconds);
-  } while (now - start < kShutdownWaitMilliseconds && playing);
-  Sleep(kShutdownSettleMilliseconds);
+  }
+  if (played) Sleep(kShutdownSettleMilliseconds);
   CloseDevice();
 }
 

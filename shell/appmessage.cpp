@@ -53,7 +53,31 @@ bool AppMessageFilter::BelongsToMainWindow(QObject* watched) const {
   return false;
 }
 
+QPoint AppMessageFilter::Pointer() {
+  if (!pointer_) pointer_ = QCursor::pos();
+  return *pointer_;
+}
+
+void AppMessageFilter::TrackPointer(QObject* watched, QEvent* event) {
+  if (watched == nullptr || watched != main_.windowHandle()) return;
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+      pointer_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+      break;
+    case QEvent::Leave:
+      // Outside, the window hears of the pointer no more: where it left is asked once.
+      pointer_ = QCursor::pos();
+      break;
+    default:
+      break;
+  }
+}
+
 bool AppMessageFilter::eventFilter(QObject* watched, QEvent* event) {
+  TrackPointer(watched, event);
   const QEvent::Type type = event->type();
   if (type != QEvent::ShortcutOverride) lastOverride_ = nullptr;
   // Mouse and plain keys are taken where the system delivers them, at the native window, so
@@ -105,7 +129,7 @@ bool AppMessageFilter::eventFilter(QObject* watched, QEvent* event) {
       message.time = uint32_t(key->timestamp());
       message.ctrl = ctrl;
       message.shift = key->modifiers() & Qt::ShiftModifier;
-      const QPoint global = QCursor::pos();
+      const QPoint global = Pointer();
       message.globalX = global.x();
       message.globalY = global.y();
       // The override only asks; the shortcut (or the key press) goes its usual way.

@@ -3,7 +3,9 @@
 // window (and the main timer's tick) passes it before any widget sees it, while the main window
 // is active and no shell dialog is open.
 #include <QObject>
+#include <QPoint>
 #include <cstdint>
+#include <optional>
 
 class QEvent;
 
@@ -47,15 +49,21 @@ class AppMessageFilter : public QObject {
   AppMessageFilter(QWidget& mainWindow, AppMessageTarget& target, QObject* parent = nullptr);
   ~AppMessageFilter() override;
 
+  // Where the pointer is, in global coordinates, as the mouse events the window gets say; the
+  // display server is asked only before the first one and as the pointer leaves the window.
+  QPoint Pointer();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   bool BelongsToMainWindow(QObject* watched) const;
+  void TrackPointer(QObject* watched, QEvent* event);
 
   QWidget& main_;
   AppMessageTarget& target_;
   // A Ctrl key taken at its shortcut override is not taken again as a key press.
   const QEvent* lastOverride_ = nullptr;
   int pendingCtrlKey_ = 0;
+  std::optional<QPoint> pointer_;
 };

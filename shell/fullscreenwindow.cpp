@@ -40,25 +40,38 @@ void FullScreenWindow::SetFullScreen(bool fullScreen) {
   if (fullScreen == shown_) return;
   shown_ = fullScreen;
   if (fullScreen) {
+    if (minimised_) {
+      // Restored: the window is full screen still (or again, should its system have let go).
+      minimised_ = false;
+      if (!window_.isFullScreen()) ShowFullScreen();
+      LayOut();
+      return;
+    }
+    window_.setMinimumSize(0, 0);
+    window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     central_.setMinimumSize(0, 0);
     central_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     table_.setMinimumSize(0, 0);
     table_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     backdrop_->show();
     backdrop_->lower();
-    normalPlace_ = window_.frameGeometry().topLeft();
+    normalPlace_ = window_.geometry().topLeft();
     frameExtraWidth_ = window_.frameGeometry().width() - window_.width();
     // Minimised, the window stays so until it is restored.
     if (window_.isMinimized()) {
       window_.setWindowState(window_.windowState() | Qt::WindowFullScreen);
     } else {
-      window_.showFullScreen();
-      // Without a window manager nobody else makes it fill the screen.
-      if (QScreen* shown = window_.screen()) window_.setGeometry(shown->geometry());
+      ShowFullScreen();
     }
     LayOut();
     return;
   }
+  if (window_.isMinimized() && !closing_) {
+    // Only minimised: nothing of the window changes, so that the restore finds it as it was.
+    minimised_ = true;
+    return;
+  }
+  minimised_ = false;
   backdrop_->hide();
   table_.SetScale(1.0);
   table_.move(0, 0);
@@ -68,17 +81,25 @@ void FullScreenWindow::SetFullScreen(bool fullScreen) {
   else
     window_.showNormal();
   if (restoreNormalLayout_) restoreNormalLayout_();
-  window_.move(normalPlace_);
+  PlaceNormally(normalPlace_);
 }
 
-QPoint FullScreenWindow::NormalPlace() const { return shown_ ? normalPlace_ : window_.frameGeometry().topLeft(); }
+void FullScreenWindow::ShowFullScreen() {
+  window_.showFullScreen();
+  // Without a window manager nobody else makes it fill the screen.
+  if (QScreen* shown = window_.screen()) window_.setGeometry(shown->geometry());
+}
+
+QPoint FullScreenWindow::NormalPlace() const { return InMode() ? normalPlace_ : window_.geometry().topLeft(); }
 
 void FullScreenWindow::MoveNormalPlace(QPoint place) {
-  if (shown_)
+  if (InMode())
     normalPlace_ = place;
   else
-    window_.move(place);
+    PlaceNormally(place);
 }
+
+void FullScreenWindow::PlaceNormally(QPoint place) { window_.setGeometry(QRect(place, window_.size())); }
 
 bool FullScreenWindow::OnTable(QPoint inCentral) const { return !shown_ || table_.geometry().contains(inCentral); }
 

@@ -2,7 +2,7 @@
 // Full-screen mode of the main window: the window covers the screen and shows the table scaled
 // as an 800 x 600 screen would show it, centred on black with the chat panel under it. It keeps
 // the window's normal place for the mode's end, and gives the desktop its own size back while
-// the window is minimised.
+// the window is minimised; the window itself stays full screen, so a restore comes back to it.
 #include <QObject>
 #include <QPoint>
 #include <functional>
@@ -21,9 +21,13 @@ class FullScreenWindow : public QObject {
   ~FullScreenWindow() override;
 
   void SetFullScreen(bool fullScreen);
+  // The scaled table shows: full-screen mode and the window not minimised.
   bool Shown() const { return shown_; }
-  // The window's place outside full-screen mode (its frame's top left); full screen, a move
-  // waits for the mode to end.
+  // The window is in full-screen mode, shown or minimised: its own size is the mode's.
+  bool InMode() const { return shown_ || minimised_; }
+  // The window's place outside full-screen mode: the top left of its client area, which is
+  // what a window is placed by, so a place saved and restored stays where it was. In the mode
+  // it is the place kept for the mode's end, and a move waits for that.
   QPoint NormalPlace() const;
   void MoveNormalPlace(QPoint place);
   // What the frame adds to the client's width outside full-screen mode.
@@ -47,7 +51,12 @@ class FullScreenWindow : public QObject {
   QWidget& chatPanel_;
   std::function<void()> restoreNormalLayout_;
   QWidget* backdrop_ = nullptr;  // black behind the scaled table
+  void ShowFullScreen();
+  void PlaceNormally(QPoint place);
+
   bool shown_ = false;
+  // Minimised in the mode: the desktop has its size back, the window stays full screen.
+  bool minimised_ = false;
   bool closing_ = false;
   QPoint normalPlace_;
   int frameExtraWidth_ = 0;

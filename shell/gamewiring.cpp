@@ -1,5 +1,8 @@
 #include "gamewiring.h"
 
+#include <chrono>
+#include <thread>
+
 #include "formbubble.h"
 #include "frmstatistics.h"
 #include "gameflow.h"
@@ -13,13 +16,31 @@
 #include "tablewidget.h"
 #include "thoughts.h"
 
+namespace {
+
+// The blocking waits let the time pass without spinning a core.
+void WaitAMoment() { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
+
+TfrmGameHelpers::Host SequencerHost() {
+  TfrmGameHelpers::Host host;
+  host.isSlotPlaying = [](int32_t slot) { return IsSlotPlaying(slot); };
+  host.slotSerial = [](int32_t slot) { return SlotSoundSerial(slot); };
+  host.stopSlot = [](int32_t slot) { StopSlot(slot); };
+  host.talkingCharacters = [] { return gTalkingPuppets != 0; };
+  host.pause = WaitAMoment;
+  return host;
+}
+
+}  // namespace
+
 GameWiring::GameWiring(const std::string& folder, const reviva::res::ResourceModule& program, QWidget& owner,
                        ShellWindows& windows, ShellPrompts* answers)
     : folder_(folder),
       program_(program),
       location_(&program),
       view_(location_),
-      sequencer_(view_),
+      canvas_(view_),
+      sequencer_(canvas_, SequencerHost()),
       plugIns_(players_),
       dialogs_(&owner),
       prompts_(answers ? *answers : dialogs_, windows, plugIns_),
@@ -31,6 +52,7 @@ GameWiring::GameWiring(const std::string& folder, const reviva::res::ResourceMod
           [this](Seat seat) { return players_.GetPlayerName(seat, gGameMode == kModeNetwork ? 0 : 1); }, &owner)),
       viewInstalled_(TableViewSeam(), view_),
       sequencerInstalled_(SequencerSeam(), sequencer_),
+      pacingInstalled_(PacingSeam(), sequencer_),
       charactersInstalled_(CharactersSeam(), players_),
       promptsInstalled_(ShellPromptsSeam(), prompts_),
       computerPlayersInstalled_(ComputerPlayersSeam(), *computerPlayers_),
@@ -44,7 +66,10 @@ GameWiring::GameWiring(const std::string& folder, const reviva::res::ResourceMod
   location_.SetFolder(folder_);
   location_.SetWavePlayer([](const std::vector<uint8_t>& wave, int pan) { PlayWave(wave, pan); });
   players_.SetFolder(folder_);
+  players_.SetVoiceOutput({[](std::span<const uint8_t> wave, int pan) { return PlayWave(wave, pan); },
+                           [](int32_t slot) { return IsSlotPlaying(slot); }, WaitAMoment});
   frmPlayers = &players_;
+  frmGameHelpers = &sequencer_;
   frmPlugIns = &plugIns_;
   SetThoughtPhrases(reviva::ProgramStrings());
 
@@ -64,6 +89,7 @@ GameWiring::GameWiring(const std::string& folder, const reviva::res::ResourceMod
 GameWiring::~GameWiring() {
   infoTip_.EndHold();
   SetTable(nullptr);
+  if (frmGameHelpers == &sequencer_) frmGameHelpers = nullptr;
   if (frmStatistics == scorePad_.get()) frmStatistics = nullptr;
   if (frmPlayers == &players_) frmPlayers = nullptr;
   if (frmPlugIns == &plugIns_) frmPlugIns = nullptr;

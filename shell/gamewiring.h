@@ -1,13 +1,14 @@
 #pragma once
 // The game's parts wired together for the main window: the location and the table view drawn
-// from it, the sound effects, the stand-in sequencer, the opponents' characters and the plug-in manager, the
-// prompts and the computer players, the bubbles, the information tip and the Score Pad. Each is installed where the
-// engine and the table ask for it for as long as this object lives; what was installed before is back when it goes.
+// from it, the sound effects, the animation sequencer with the game's pacing, the opponents'
+// characters and the plug-in manager, the prompts and the computer players, the bubbles, the
+// information tip and the Score Pad. Each is installed where the engine and the table ask for it
+// for as long as this object lives; what was installed before is back when it goes.
 #include <memory>
 #include <string>
 
 #include "computerplayers.h"
-#include "instantsequencer.h"
+#include "frmgamehelpers.h"
 #include "location.h"
 #include "mainprompts.h"
 #include "networkwiring.h"
@@ -16,6 +17,7 @@
 #include "plugins.h"
 #include "promptdialogs.h"
 #include "scorepad.h"
+#include "screensequencecanvas.h"
 #include "screentableview.h"
 #include "seam.h"
 #include "soundeffectplayers.h"
@@ -47,7 +49,7 @@ class GameWiring {
   const reviva::res::ResourceModule& Program() const { return program_; }
   TfrmLocation& Location() { return location_; }
   ScreenTableView& View() { return view_; }
-  InstantSequencer& Sequences() { return sequencer_; }
+  TfrmGameHelpers& Sequences() { return sequencer_; }
   TfrmPlayers& Players() { return players_; }
   TfrmPlugIns& PlugIns() { return plugIns_; }
   // The channel every message and question of the game goes through.
@@ -62,7 +64,8 @@ class GameWiring {
   const reviva::res::ResourceModule& program_;
   TfrmLocation location_;
   ScreenTableView view_;
-  InstantSequencer sequencer_;
+  ScreenSequenceCanvas canvas_;
+  TfrmGameHelpers sequencer_;
   TfrmPlayers players_;
   TfrmPlugIns plugIns_;
   PromptDialogs dialogs_;
@@ -74,6 +77,7 @@ class GameWiring {
   std::unique_ptr<TfrmStatistics> scorePad_;
   reviva::ScopedInstall<TableView, TableView> viewInstalled_;
   reviva::ScopedInstall<Sequencer, Sequencer> sequencerInstalled_;
+  reviva::ScopedInstall<Pacing, Pacing> pacingInstalled_;
   reviva::ScopedInstall<Characters, Characters> charactersInstalled_;
   reviva::ScopedInstall<ShellPrompts, ShellPrompts> promptsInstalled_;
   reviva::ScopedInstall<ComputerPlayers, StandInComputerPlayers> computerPlayersInstalled_;

@@ -23,6 +23,7 @@
 #include "chatpanel.h"
 #include "creditspeek.h"
 #include "dropfiles.h"
+#include "frmgamehelpers.h"
 #include "frmgamerules.h"
 #include "frmopponents.h"
 #include "frmsettings.h"
@@ -44,6 +45,7 @@
 #include "random.h"
 #include "scoring.h"
 #include "screenmode.h"
+#include "sequencer.h"
 #include "startup.h"
 #include "tableinput.h"
 #include "tableservice.h"
@@ -95,13 +97,9 @@ Tfrmmain::Tfrmmain(Options options)
   }
   TfrmLocation& location = game_->Location();
   location.SetWindowWidth([this] { return NormalWidth(); });
-  rules_ = new Tfrmgamerules(this);
-  boss_ = new TfrmBoss(this);
-  about_ = new TfrmAboutImage(*program_, this);
   ownPictures_ = std::make_unique<OwnPictures>();
+  // Made now: the network tells it whether OK is allowed even before it was first shown.
   settings_ = new TfrmSettings(game_->Players(), *ownPictures_, *this, this);
-  opponents_ = new TfrmOpponents(game_->Players(), game_->PlugIns(),
-                                 GetAppVersionString(reviva::ModuleStrings(*program_)), this);
 
   central_ = new QWidget(this);
   setCentralWidget(central_);
@@ -153,7 +151,7 @@ TfrmLocation& Tfrmmain::Location() { return game_->Location(); }
 ScreenTableView& Tfrmmain::View() { return game_->View(); }
 TfrmPlayers& Tfrmmain::Players() { return game_->Players(); }
 TfrmPlugIns& Tfrmmain::PlugIns() { return game_->PlugIns(); }
-InstantSequencer& Tfrmmain::Sequences() { return game_->Sequences(); }
+TfrmGameHelpers& Tfrmmain::Sequences() { return game_->Sequences(); }
 
 void Tfrmmain::BuildChatPanel(QWidget* central) {
   ChatPanel = new QWidget(central);
@@ -240,6 +238,7 @@ void Tfrmmain::BuildMenus() {
   Tutor1->setCheckable(true);
   Telepathy1 = item(Game1, "&Telepathy", ctrl(Qt::Key_T));
   Telepathy1->setCheckable(true);
+  Telepathy1->setEnabled(false);  // the opponents' heads and their thoughts arrive later
 
   Network1 = bar->addMenu("&Network");
   Embark1 = item(Network1, "&Connect...");
@@ -293,29 +292,53 @@ void Tfrmmain::BuildMenus() {
 void Tfrmmain::SetClientWidth(int width) {
   clientWidth_ = width;
   ChatPanel->setFixedWidth(width);
-  if (fullScreen_->Shown()) {
+  if (fullScreen_->InMode()) {
     fullScreen_->LayOut();
     return;
   }
   central_->setFixedWidth(width);
   Table->setFixedWidth(width);
+  // The window's own width is the table's: it is neither resized nor maximised.
+  setFixedWidth(width);
 }
 
 void Tfrmmain::SetClientHeight(int height, int minHeight, int maxHeight) {
   clientHeight_ = height;
   minClientHeight_ = minHeight;
   maxClientHeight_ = maxHeight;
-  ChatPanel->setFixedHeight(std::max(0, height - kTableHeight));
-  ChatHistory->resize(ChatHistory->width(), std::max(0, height - 472 - 1));
-  if (fullScreen_->Shown()) {
+  LayOutChatPanel(height);
+  if (fullScreen_->InMode()) {
     fullScreen_->LayOut();
     return;
   }
+  // The window's own height: fixed while the chat panel is hidden, only taller with it.
+  const int bar = MenuBarHeight();
+  setMinimumHeight(bar + minHeight);
+  setMaximumHeight(maxHeight > 0 ? bar + maxHeight : QWIDGETSIZE_MAX);
   central_->setMinimumHeight(minHeight);
   central_->setMaximumHeight(maxHeight > 0 ? maxHeight : QWIDGETSIZE_MAX);
-  const int bar = menuBar()->isVisible() || !isVisible() ? menuBar()->sizeHint().height() : 0;
   central_->resize(central_->width(), height);
-  resize(central_->width(), bar + height);
+  resize(width(), bar + height);
+}
+
+int Tfrmmain::MenuBarHeight() const {
+  return menuBar()->isVisible() || !isVisible() ? menuBar()->sizeHint().height() : 0;
+}
+
+// The chat history takes what the table leaves of the client height.
+void Tfrmmain::LayOutChatPanel(int clientHeight) {
+  ChatPanel->setFixedHeight(std::max(0, clientHeight - kTableHeight));
+  ChatHistory->resize(ChatHistory->width(), std::max(0, clientHeight - 472 - 1));
+}
+
+void Tfrmmain::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  // With the chat panel shown the player may make the window taller; the history grows.
+  if (fullScreen_ && !fullScreen_->InMode() && central_->height() != clientHeight_ &&
+      central_->height() >= minClientHeight_) {
+    clientHeight_ = central_->height();
+    LayOutChatPanel(clientHeight_);
+  }
 }
 
 void Tfrmmain::HideChatPanel() {
@@ -332,7 +355,7 @@ void Tfrmmain::ShowChatPanel() {
   const int screenHeight = reviva::ScreenSize().height;
   const ChatPanelLayout layout = ShowChatPanelLayout(central_->height(), screenHeight, frameGeometry().top());
   if (layout.resize) {
-    if (layout.moveUp && !fullScreen_->Shown()) move(x(), y() - layout.moveUp);
+    if (layout.moveUp && !fullScreen_->InMode()) move(x(), y() - layout.moveUp);
     SetClientHeight(layout.clientHeight, layout.minClientHeight, layout.maxClientHeight);
   }
   for (QWidget* control :
@@ -345,7 +368,7 @@ void Tfrmmain::ShowChatPanel() {
 bool Tfrmmain::FullScreenShown() const { return fullScreen_->Shown(); }
 
 int Tfrmmain::NormalWidth() const {
-  return fullScreen_->Shown() ? clientWidth_ + fullScreen_->FrameExtraWidth() : frameGeometry().width();
+  return fullScreen_->InMode() ? clientWidth_ + fullScreen_->FrameExtraWidth() : frameGeometry().width();
 }
 
 void Tfrmmain::Tell(const std::string& text) { game_->Prompts().ShowMessage(text); }
@@ -391,11 +414,12 @@ void Tfrmmain::UpdateMenus() {
     action->setEnabled(state.enabled && built);
     if (action->isCheckable()) action->setChecked(state.checked);
   };
-  // Undo and Show Last Trick show what they would do; their operations arrive later.
+  // Undo and Show Last Trick show what they would do; their operations arrive later, and
+  // Telepathy's with the opponents' heads and their thoughts on the table.
   apply(Undo1, menus_.Undo1, false);
   apply(ShowLastTrick1, menus_.ShowLastTrick1, false);
   apply(Tutor1, menus_.Tutor1, true);
-  apply(Telepathy1, menus_.Telepathy1, true);
+  apply(Telepathy1, menus_.Telepathy1, false);
   Network1->menuAction()->setEnabled(menus_.Network1.enabled);
   apply(RestartGame1, menus_.RestartGame1, true);
   apply(LeaveGame1, menus_.LeaveGame1, true);
@@ -410,6 +434,18 @@ void Tfrmmain::UpdateMenus() {
   }
 }
 
+bool Tfrmmain::GameStepAllowed() const {
+  return gameStepDepth_ == 0 && modalDepth_ == 0 && QApplication::activeModalWidget() == nullptr;
+}
+
+template <class Step>
+void Tfrmmain::RunGameStep(Step&& step) {
+  if (!GameStepAllowed()) return;
+  ++gameStepDepth_;
+  step();
+  --gameStepDepth_;
+}
+
 bool Tfrmmain::HookActive() const {
   return !StartingUp && !closed_ && modalDepth_ == 0 && isVisible() && isActiveWindow();
 }
@@ -420,6 +456,12 @@ void Tfrmmain::FormDeactivate() {}
 
 void Tfrmmain::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized) && !fullScreen_->InMode()) {
+    // The window has no maximise box; a window system that maximises it all the same is undone.
+    QTimer::singleShot(0, this, [this] {
+      if (!fullScreen_->InMode()) setWindowState(windowState() & ~Qt::WindowMaximized);
+    });
+  }
   if (event->type() != QEvent::ActivationChange) return;
   if (isActiveWindow())
     FormActivate();
@@ -431,7 +473,7 @@ QPoint Tfrmmain::ToClient(int globalX, int globalY) const {
   return Table->ToTable(Table->mapFromGlobal(QPointF(globalX, globalY)));
 }
 
-QPoint Tfrmmain::GetMousePoint() const { return Table->ToTable(Table->mapFromGlobal(QPointF(QCursor::pos()))); }
+QPoint Tfrmmain::GetMousePoint() const { return Table->ToTable(Table->mapFromGlobal(QPointF(hook_->Pointer()))); }
 
 bool Tfrmmain::ChatHasFocus() const { return ChatText->hasFocus() || ChatHistory->hasFocus(); }
 
@@ -457,12 +499,15 @@ bool Tfrmmain::AppMessage(const HookMessage& message) {
   // Scaled, the black around the table is not the table's.
   const bool onTable = fullScreen_->OnTable(inCentral);
   if (message.code == kWmLButtonDown && central_->rect().contains(inCentral) && onTable && client.y() < kTableHeight) {
-    TableClick(GameInput::LeftPress(client.x(), client.y()));
+    RunGameStep([&] { TableClick(GameInput::LeftPress(client.x(), client.y())); });
     handled = true;
+  } else if (message.code == kWmLButtonUp) {
+    // Wherever it is: it may end a press that began on the table.
+    TableRelease(GameInput::LeftRelease(client.x(), client.y()));
   } else if (message.code == kWmKeyDown && !ChatHasFocus()) {
     CtrlKeyDown = message.ctrl;
     ShiftKeyDown = message.shift;
-    TableKeyDown(GameInput::Key(uint8_t(message.key & 0xFF)));
+    RunGameStep([&] { TableKeyDown(GameInput::Key(uint8_t(message.key & 0xFF))); });
     handled = !message.ctrl;
   }
   DoSequenceStep();
@@ -471,7 +516,7 @@ bool Tfrmmain::AppMessage(const HookMessage& message) {
 }
 
 void Tfrmmain::DoSequenceStep() {
-  if (sequenceStep) sequenceStep();
+  RunGameStep([] { GetSequencer().DoSequenceStep(); });
 }
 
 void Tfrmmain::Timer1Timer() {
@@ -484,7 +529,8 @@ void Tfrmmain::Timer1Timer() {
     UpdateMenus();
   }
   const QPoint pointer = GetMousePoint();
-  GameTick(GameInput::Tick(pointer.x(), pointer.y()));
+  RunGameStep([&] { GameTick(GameInput::Tick(pointer.x(), pointer.y())); });
+  // The table's network keeps going behind a dialog (the boss window), as it always did.
   game_->Network().Tick();
 }
 
@@ -518,7 +564,10 @@ void Tfrmmain::ShowQORQuenderly1Click() {
 }
 
 // The hook is left as it is: the decoy takes the activation, so the table is inert meanwhile.
-void Tfrmmain::BossComing1Click() { boss_->exec(); }
+void Tfrmmain::BossComing1Click() {
+  if (!boss_) boss_ = new TfrmBoss(this);
+  boss_->exec();
+}
 
 bool Tfrmmain::PeekCreditsPicture(int32_t x, int32_t y) {
   return creditsPeek_ && creditsPeek_->PeekCreditsPicture(x, y);
@@ -530,7 +579,8 @@ void Tfrmmain::Copy1Click() {
 }
 
 void Tfrmmain::Rules1Click() {
-  if (!rules_) return;
+  // Made at first use: nothing of it costs the start-up.
+  if (!rules_) rules_ = new Tfrmgamerules(this);
   BeginModal();
   ShowRulesDialog(*rules_);
   EndModal();
@@ -543,6 +593,9 @@ void Tfrmmain::Preferences1Click() {
 }
 
 void Tfrmmain::Opponents1Click() {
+  if (!opponents_)
+    opponents_ = new TfrmOpponents(game_->Players(), game_->PlugIns(),
+                                   GetAppVersionString(reviva::ModuleStrings(*program_)), this);
   BeginModal();
   opponents_->exec();
   EndModal();
@@ -578,7 +631,10 @@ void Tfrmmain::Telepathy1Click() {
 
 void Tfrmmain::PemrysRevivaHelp1Click() { ShowHelp(0, this); }
 
-void Tfrmmain::AboutGlimmetReviva1Click() { about_->exec(); }
+void Tfrmmain::AboutGlimmetReviva1Click() {
+  if (!about_) about_ = new TfrmAboutImage(*program_, this);
+  about_->exec();
+}
 
 void Tfrmmain::OpenWebPage(const char* address) { QDesktopServices::openUrl(QUrl(QString::fromLatin1(address))); }
 
@@ -594,7 +650,7 @@ void Tfrmmain::LaunchGame(const std::string& fileName) {
     return;
   }
   SwitchingGame = true;
-  ::SavePreferences(*preferenceHost_);
+  (shutdownOverride_ ? *shutdownOverride_ : *steps_).SavePreferences();
   close();
   QProcess::startDetached(QString::fromStdString(path), {});
   QThread::sleep(1);

@@ -27,7 +27,6 @@ class QTimer;
 class FullScreenWindow;
 class GameStartUp;
 class GameWiring;
-class InstantSequencer;
 class LocationMenus;
 class MainPreferenceHost;
 class OwnPictures;
@@ -41,6 +40,7 @@ class TfrmLocation;
 class TfrmOpponents;
 class TfrmSettings;
 class TfrmPlayers;
+class TfrmGameHelpers;
 class TfrmPlugIns;
 class Tfrmgamerules;
 
@@ -131,12 +131,11 @@ class Tfrmmain : public QMainWindow, public AppMessageTarget, public ShellWindow
   // The game's parts the main window holds.
   OwnPictures& Pictures() { return *ownPictures_; }
   TfrmSettings& Settings() { return *settings_; }
-  TfrmOpponents& Opponents() { return *opponents_; }
   TfrmLocation& Location();
   ScreenTableView& View();
   TfrmPlayers& Players();
   TfrmPlugIns& PlugIns();
-  InstantSequencer& Sequences();
+  TfrmGameHelpers& Sequences();
 
   void FormShow();
   // The start-up failed (a plug-in could not be loaded): the player was told, the window closes.
@@ -164,8 +163,9 @@ class Tfrmmain : public QMainWindow, public AppMessageTarget, public ShellWindow
   QPoint GetMousePoint() const;
 
   void Timer1Timer();
-  // One step of the running animation sequence; the sequencer installs it.
-  std::function<void()> sequenceStep;
+  // The game is stepped (by the timer, a click, a key or the sequencer) only from the event
+  // loop itself: never inside a modal dialog or a wait that a step of the game opened.
+  bool GameStepAllowed() const;
 
   // Menu handlers of the shell.
   void NewsoloGame1Click();
@@ -199,6 +199,7 @@ class Tfrmmain : public QMainWindow, public AppMessageTarget, public ShellWindow
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
@@ -207,11 +208,17 @@ class Tfrmmain : public QMainWindow, public AppMessageTarget, public ShellWindow
   void BuildChatPanel(QWidget* central);
   void SetClientHeight(int height, int minHeight, int maxHeight);
   void SetClientWidth(int width);
+  int MenuBarHeight() const;
+  void LayOutChatPanel(int clientHeight);
   void Tell(const std::string& text);
   QPoint ToClient(int globalX, int globalY) const;
   bool ChatHasFocus() const;
   void AskWelcome();
   void DoSequenceStep();
+  // Runs one entry into the game when GameStepAllowed; anything that reaches the game while it
+  // runs (a tick inside its dialog) is dropped.
+  template <class Step>
+  void RunGameStep(Step&& step);
 
   Options options_;
   const reviva::res::ResourceModule* program_;
@@ -238,6 +245,7 @@ class Tfrmmain : public QMainWindow, public AppMessageTarget, public ShellWindow
   MenuState menus_;
   std::vector<std::string> removePlayerShown_;
   int modalDepth_ = 0;
+  int gameStepDepth_ = 0;
   bool shown_ = false;
   bool closed_ = false;
   bool startUpFailed_ = false;

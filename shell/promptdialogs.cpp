@@ -1,7 +1,9 @@
 #include "promptdialogs.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 #include "frmshotmoon.h"
 #include "resultsdialog.h"
@@ -22,12 +24,17 @@ std::string WelcomeText() {
   return text;
 }
 
+void CentreOnScreen(QWidget& box, QWidget* owner) {
+  QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  box.adjustSize();
+  const QRect area = screen->availableGeometry();
+  box.move(area.center() - QPoint(box.width() / 2, box.height() / 2));
+}
+
 }  // namespace
 
-PromptDialogs::PromptDialogs(QWidget* owner)
-    : owner_(owner),
-      shotMoon_(std::make_unique<TfrmShotMoon>(owner)),
-      results_(std::make_unique<TfrmResultsDialog>(owner)) {}
+PromptDialogs::PromptDialogs(QWidget* owner) : owner_(owner) {}
 
 PromptDialogs::~PromptDialogs() = default;
 
@@ -50,11 +57,24 @@ bool PromptDialogs::AskPlayGame() {
 }
 
 bool PromptDialogs::AskRunFullScreen(const std::string& text) {
-  const auto answer = QMessageBox::question(owner_, kTitle, FromWindows1252(text), QMessageBox::Yes | QMessageBox::No,
-                                            QMessageBox::Yes);
-  return answer == QMessageBox::Yes;
+  QMessageBox box(QMessageBox::Question, kTitle, FromWindows1252(text), QMessageBox::Yes | QMessageBox::No, owner_);
+  box.setDefaultButton(QMessageBox::Yes);
+  // Asked at start-up, before the main window has its place: over it, the box would stand
+  // wherever the window is made.
+  CentreOnScreen(box, owner_);
+  return box.exec() == QMessageBox::Yes;
 }
 
-int32_t PromptDialogs::AskShootMoonChoice() { return shotMoon_->exec(); }
+TfrmShotMoon& PromptDialogs::ShotMoon() {
+  if (!shotMoon_) shotMoon_ = std::make_unique<TfrmShotMoon>(owner_);
+  return *shotMoon_;
+}
 
-int32_t PromptDialogs::ShowStatistics(const std::string& text) { return results_->Show(text); }
+int32_t PromptDialogs::AskShootMoonChoice() { return ShotMoon().exec(); }
+
+TfrmResultsDialog& PromptDialogs::Results() {
+  if (!results_) results_ = std::make_unique<TfrmResultsDialog>(owner_);
+  return *results_;
+}
+
+int32_t PromptDialogs::ShowStatistics(const std::string& text) { return Results().Show(text); }

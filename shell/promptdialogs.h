@@ -1,6 +1,7 @@
 #pragma once
 // The game's questions and messages as the player sees them: message boxes over the main
-// window, the shoot-the-moon dialog and the Statistics dialog.
+// window (the start-up's full-screen question, asked before the window is placed, in the middle
+// of the screen), the shoot-the-moon dialog and the Statistics dialog.
 #include <memory>
 
 #include "shellprompts.h"
@@ -24,8 +25,10 @@ class PromptDialogs : public ShellPrompts {
   // The Statistics dialog: 1 Ok, 2 Reset.
   int32_t ShowStatistics(const std::string& text) override;
 
-  TfrmShotMoon& ShotMoon() { return *shotMoon_; }
-  TfrmResultsDialog& Results() { return *results_; }
+  // Made when first asked for: nothing of them costs the start-up.
+  TfrmShotMoon& ShotMoon();
+  bool ShotMoonMade() const { return shotMoon_ != nullptr; }
+  TfrmResultsDialog& Results();
 
  private:
   QWidget* owner_;

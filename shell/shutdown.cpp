@@ -11,6 +11,7 @@
 #include "playerfiles.h"
 #include "preferences.h"
 #include "screenmode.h"
+#include "settingsroot.h"
 #include "soundeffects.h"
 #include "soundslots.h"
 
@@ -31,7 +32,12 @@ void RunFormClose(ShutdownSteps& steps, bool switchingGame) {
 
 void GameShutdownSteps::ShutdownNetworking() { ::ShutdownNetworking(); }
 
-void GameShutdownSteps::SavePreferences() { ::SavePreferences(preferences_); }
+void GameShutdownSteps::SavePreferences() {
+  // A start-up that failed saves nothing on purpose; any other save that fails is told.
+  if (::SavePreferences(preferences_) || !gStartUpComplete || toldNotSaved_) return;
+  toldNotSaved_ = true;
+  game_.Prompts().ShowMessage(SettingsNotSavedText(reviva::SettingsRoot()));
+}
 
 void GameShutdownSteps::PlayQuitSound() { GetSoundEffects().PlaySoundEffectSlot0(kQuitSound); }
 
@@ -61,6 +67,12 @@ std::string SiblingNotFoundText(const std::string& fileName) {
   return "We're sorry, but we could not find the " + fileName +
          " application.\nPlease try reinstalling the card table package, or visit\n" + kMakerAddress +
          " for more assistance.";
+}
+
+std::string SettingsNotSavedText(const std::string& folder) {
+  return "Your settings could not be saved in the folder " + folder +
+         ".\nPlease make sure that it exists and may be written to; until then every change is lost when the "
+         "game ends.";
 }
 
 void GameShutdownSteps::StopAllSounds() { ::StopAllSounds(); }

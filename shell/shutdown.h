@@ -45,6 +45,7 @@ class GameShutdownSteps : public ShutdownSteps {
  private:
   GameWiring& game_;
   reviva::PreferenceHost& preferences_;
+  bool toldNotSaved_ = false;  // a save that failed is told once a run
 };
 
 // FormClose: no quit sound while switching to a sibling game.
@@ -66,3 +67,4 @@ constexpr const char* kMakerAddress = "https://www.quenderly.example/";
 // The sibling's full path in the folder when it is a runnable file; "" otherwise.
 std::string FindSiblingProgram(const std::string& folder, const std::string& fileName);
 std::string SiblingNotFoundText(const std::string& fileName);
+std::string SettingsNotSavedText(const std::string& folder);

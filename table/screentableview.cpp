@@ -1,8 +1,8 @@
 #include "screentableview.h"
 
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QWindow>
 #include <functional>
 
 #include "gamestate.h"
@@ -12,34 +12,45 @@
 
 namespace {
 
-// Follows the pointer while the left button is down. The main window's hook takes the press
-// before any widget sees it, so Qt never hands the table widget the moves and the release that
-// go with it; they are watched where they arrive, at the window.
-class PressFollower : public QObject {
+// Watches, while the arrow is held, for the signs that the release will never reach the table:
+// the window losing the focus or the activation, the application going to the background, a
+// move without the left button (its release went elsewhere). Nothing waits for the release.
+class HoldWatcher : public QObject {
  public:
-  PressFollower(TableWidget& table, std::function<void(QPoint)> moved, std::function<void(QPoint)> released)
-      : table_(table), moved_(std::move(moved)), released_(std::move(released)) {
+  HoldWatcher(TableWidget& table, std::function<void()> lost) : table_(table), lost_(std::move(lost)) {
     QCoreApplication::instance()->installEventFilter(this);
   }
-  ~PressFollower() override { QCoreApplication::instance()->removeEventFilter(this); }
+  ~HoldWatcher() override { QCoreApplication::instance()->removeEventFilter(this); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    const QEvent::Type type = event->type();
-    if (!watched->isWindowType() || (type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)) return false;
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    const QPoint at = table_.ToTable(table_.mapFromGlobal(mouse->globalPosition()));
-    if (type == QEvent::MouseMove)
-      moved_(at);
-    else if (mouse->button() == Qt::LeftButton)
-      released_(at);
+    if (Lost(watched, event)) {
+      // Ending the hold deletes the watcher; the call runs on a copy.
+      const std::function<void()> lost = lost_;
+      lost();
+    }
     return false;
   }
 
  private:
+  bool Lost(QObject* watched, QEvent* event) const {
+    switch (event->type()) {
+      case QEvent::ApplicationDeactivate:
+        return true;
+      case QEvent::WindowDeactivate:
+      case QEvent::UngrabMouse:
+        return watched == table_.window() || watched == &table_;
+      case QEvent::FocusOut:
+        return watched == static_cast<QObject*>(table_.window()->windowHandle());
+      case QEvent::MouseMove:
+        return watched->isWindowType() && !(static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton);
+      default:
+        return false;
+    }
+  }
+
   TableWidget& table_;
-  std::function<void(QPoint)> moved_;
-  std::function<void(QPoint)> released_;
+  std::function<void()> lost_;
 };
 
 }  // namespace
@@ -47,11 +58,18 @@ class PressFollower : public QObject {
 ScreenTableView::ScreenTableView(TfrmLocation& location)
     : location_(location), cards_(location), status_(location), reviva_(location) {
   location_.SetRedrawTable([this] { RedrawTable(); });
+  // The totals on the name board stay readable beside any text.
+  status_.SetKeepClear([this] { return reviva_.IsScoreBoardShown() ? reviva_.GetNameBoardRect() : Rect{}; },
+                       [this] { RedrawTable(); });
 }
 
-ScreenTableView::~ScreenTableView() { location_.SetRedrawTable(nullptr); }
+ScreenTableView::~ScreenTableView() {
+  hold_.reset();
+  location_.SetRedrawTable(nullptr);
+}
 
 void ScreenTableView::SetWidget(TableWidget* widget) {
+  EndPassArrowHold();
   widget_ = widget;
   if (widget_) widget_->Attach();
 }
@@ -90,23 +108,28 @@ void ScreenTableView::ErasePassedCard(int16_t place) {
 }
 
 bool ScreenTableView::TrackPassArrowPress() {
+  EndPassArrowHold();
   if (!widget_ || !(QGuiApplication::mouseButtons() & Qt::LeftButton)) return true;
   reviva_.ShowPassArrow(kArrowHighlighted, kArrowNoDirection);
-  bool inside = true;
-  QEventLoop loop;
-  const PressFollower follower(
-      *widget_,
-      [&](QPoint p) {
-        inside = InRect(p.x(), p.y(), reviva_.GetPassArrowRect());
-        const uint8_t wanted = inside ? kArrowHighlighted : kArrowReady;
-        if (wanted != reviva_.GetPassArrowState()) reviva_.ShowPassArrow(wanted, kArrowNoDirection);
-      },
-      [&](QPoint p) {
-        inside = InRect(p.x(), p.y(), reviva_.GetPassArrowRect());
-        loop.quit();
-      });
-  loop.exec(QEventLoop::ExcludeSocketNotifiers);
-  return inside;
+  // The release comes as an input of its own; the game goes on meanwhile.
+  hold_ = std::make_unique<HoldWatcher>(*widget_, [this] { LoseHold(); });
+  return false;
+}
+
+bool ScreenTableView::EndPassArrowHold() {
+  if (!hold_) return false;
+  hold_.reset();
+  return true;
+}
+
+void ScreenTableView::LoseHold() {
+  if (!EndPassArrowHold()) return;
+  if (reviva_.GetPassArrowState() == kArrowHighlighted) reviva_.ShowPassArrow(kArrowReady, kArrowNoDirection);
+}
+
+void ScreenTableView::HidePassArrow() {
+  EndPassArrowHold();
+  reviva_.HidePassArrow();
 }
 
 void ScreenTableView::ShowTableMessage(const std::string& text) {

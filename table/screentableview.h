@@ -48,9 +48,12 @@ class ScreenTableView : public TableView {
   void ErasePassedCards(int16_t count) override { cards_.ErasePassedCards(count); }
 
   void ShowPassArrow(uint8_t state, uint8_t direction) override { reviva_.ShowPassArrow(state, direction); }
-  void HidePassArrow() override { reviva_.HidePassArrow(); }
+  void HidePassArrow() override;
   uint8_t GetPassArrowState() override { return reviva_.GetPassArrowState(); }
   bool TrackPassArrowPress() override;
+  bool EndPassArrowHold() override;
+  // The arrow is held down: the button's release has not come yet.
+  bool PassArrowHeld() const { return hold_ != nullptr; }
 
   void ShowScoreBoardImage() override { reviva_.ShowScoreBoardImage(); }
   void HideScoreBoard() override { reviva_.HideScoreBoard(); }
@@ -77,6 +80,9 @@ class ScreenTableView : public TableView {
   TableCards cards_;
   StatusLine status_;
   TfrmRevivaLocation reviva_;
+  void LoseHold();
+
   QPointer<TableWidget> widget_;
+  std::unique_ptr<QObject> hold_;  // watches the held arrow
   std::function<bool()> showTableMessages_;
 };

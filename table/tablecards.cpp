@@ -8,6 +8,7 @@
 #include "pacing.h"
 #include "soundeffects.h"
 #include "tablepuppets.h"
+#include "ticks.h"
 
 namespace {
 
@@ -185,18 +186,20 @@ void TableCards::DealPassedCards(const Card* cards, int16_t count, uint8_t withS
     BlitSpriteToScreen(cards[i], r.left, r.top);
     if (withSound) {
       GetSoundEffects().PlaySoundEffectSlot0(kSoundCardPlayed);
-      GetPacing().WaitTicks(5 * gGameDelay);
+      GetPacing().WaitTicks(PassedCardDealTicks(gGameDelay));
     }
   }
 }
 
 void TableCards::DrawTrickPileToBuffer(Seat seat) {
   if (!IsSeat(seat)) return;
+  // A seat without tricks has no pile, and its rectangle is not its to erase: what lies there
+  // (a hand card, a passed card) stays. EraseTrickPile clears a pile that goes.
+  const int32_t taken = gTricksTaken[seat];
+  if (taken <= 0) return;
   TableLayout& layout = location_.Layout();
   const Rect pile = layout.GetTrickPileRect(seat);
   location_.Erase(pile);
-  const int32_t taken = gTricksTaken[seat];
-  if (taken <= 0) return;
   location_.ComposeSprite(pile, layout.GetTrickPileSprite(seat));
   const int32_t n = taken > kHandSlots ? kHandSlots : taken;
   location_.ComposeSprite(layout.GetTrickPileStepPosition(seat, n), layout.GetTrickPileStepRect(seat, n));
@@ -207,7 +210,7 @@ void TableCards::DrawTrickPilesToBuffer() {
 }
 
 void TableCards::ShowTrickPile(Seat seat) {
-  if (!IsSeat(seat)) return;
+  if (!IsSeat(seat) || gTricksTaken[seat] <= 0) return;
   const Rect r = location_.Layout().GetTrickPileRect(seat);
   {
     ClipScope clip(location_.Buffer(), r);

@@ -41,7 +41,8 @@ class TableCards {
   void ErasePassedCards(int16_t count);
   void DealPassedCards(const Card* cards, int16_t count, uint8_t withSound);
 
-  // Trick piles with their count overlays.
+  // Trick piles with their count overlays. A seat that took no trick has none: drawing or
+  // showing it touches nothing.
   void DrawTrickPileToBuffer(Seat seat);
   void DrawTrickPilesToBuffer();
   void ShowTrickPile(Seat seat);

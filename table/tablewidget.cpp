@@ -49,7 +49,7 @@ QPoint TableWidget::ToScreen(QPoint tablePoint) const {
 }
 
 QRect TableWidget::ToWidget(const QRect& tableRect) const {
-  if (scale_ == 1.0) return tableRect;
+  if (scale_ == 1.0 && !Smooth()) return tableRect;
   // Smoothing reaches a pixel past the edges.
   const int margin = Smooth() ? 1 : 0;
   const int left = int(std::floor(tableRect.left() * scale_)) - margin;
@@ -59,8 +59,12 @@ QRect TableWidget::ToWidget(const QRect& tableRect) const {
   return QRect(left, top, right - left, bottom - top);
 }
 
-// Whole scales keep the pixels sharp; others are smoothed so no column looks doubled.
-bool TableWidget::Smooth() const { return scale_ != std::floor(scale_); }
+// Whole scales keep the pixels sharp; others are smoothed so no column looks doubled. The
+// scale that counts is the one on the screen: a high-density screen scales the table again.
+bool TableWidget::Smooth() const {
+  const double screenScale = scale_ * devicePixelRatioF();
+  return screenScale != std::floor(screenScale);
+}
 
 void TableWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
@@ -70,7 +74,7 @@ void TableWidget::paintEvent(QPaintEvent* event) {
   if (image.isNull() || !QRect(QPoint(0, 0), scale_ == 1.0 ? image.size() : ScaledSize()).contains(area))
     painter.fillRect(area, Qt::black);
   if (image.isNull()) return;
-  if (scale_ == 1.0) {
+  if (scale_ == 1.0 && !Smooth()) {
     painter.drawImage(area.topLeft(), image, area);
     return;
   }

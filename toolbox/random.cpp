@@ -18,9 +18,12 @@ RandomSource& Source() {
   return source;
 }
 
+uint32_t gRunSeed = 0;
+
 const RegisterResetForTests kReset([] {
   Source() = {};
   Generator() = std::minstd_rand();
+  gRunSeed = 0;
 });
 
 }  // namespace
@@ -35,7 +38,12 @@ int32_t DrawRandom() {
   return static_cast<int32_t>(Generator()());
 }
 
-void SeedRandomWith(uint32_t seed) { Generator().seed(seed == 0 ? 1u : seed); }
+void SeedRandomWith(uint32_t seed) {
+  gRunSeed = seed;
+  Generator().seed(seed == 0 ? 1u : seed);
+}
+
+uint32_t RunSeed() { return gRunSeed; }
 
 }  // namespace reviva
 

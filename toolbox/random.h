@@ -17,6 +17,10 @@ RandomSource GetRandomSource();
 int32_t DrawRandom();
 // Seeds the default generator (std::minstd_rand).
 void SeedRandomWith(uint32_t seed);
+// The seed the game's generator was last given (0 before any): the run's seed, which a
+// generator of its own (the thoughts') derives its seed from, so that it too differs from run
+// to run and still draws nothing from the game's.
+uint32_t RunSeed();
 
 }  // namespace reviva
 

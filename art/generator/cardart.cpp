@@ -228,11 +228,12 @@ QImage Back() {
   return img;
 }
 
-QImage Pile() {
-  QImage img = NewImage(kWidth + 4, kHeight + 4);
+QImage Pile(bool sideways) {
+  QImage back = Back();
+  if (sideways) back = back.transformed(QTransform().rotate(90));
+  QImage img = NewImage(back.width() + 4, back.height() + 4);
   QPainter p(&img);
   PrepPainter(p);
-  const QImage back = Back();
   for (int i = 2; i >= 0; --i) p.drawImage(QPointF(2.0 * i, 2.0 * i), back);
   return img;
 }

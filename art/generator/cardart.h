@@ -14,8 +14,8 @@ QImage Face();
 QImage SuitOverlay(int suit);  // 0 spades, 1 hearts, 2 clubs, 3 diamonds
 QImage RankOverlay(int rank);  // 0 two ... 12 ace
 QImage Back();
-QImage Pile();             // a few backs, slightly offset
-QImage CountBadge(int n);  // n 1..13
+QImage Pile(bool sideways = false);  // a few backs, slightly offset; sideways: lying across
+QImage CountBadge(int n);            // n 1..13
 
 // A whole card as the game composes it (for review and the mock table).
 QImage Composed(int suit, int rank);

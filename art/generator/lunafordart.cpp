@@ -25,8 +25,11 @@ LayoutRect At(int left, int top, QSize size = {}) { return {top, left, top + siz
 // 200); the hand runs along the bottom, the trick sits in the free middle.
 constexpr int kHandLeft = 5, kHandTop = 356, kHandStep = 47;
 constexpr QPoint kTrick[4] = {{285, 266}, {233, 234}, {285, 201}, {337, 234}};  // seats 1..4
-constexpr QPoint kPile[4] = {{337, 300}, {170, 240}, {233, 166}, {398, 240}};   // seats 1..4
-constexpr QPoint kBadgeOffset[4] = {{34, -4}, {30, 46}, {-4, 46}, {-4, 46}};    // seats 1..4
+// Seat 1's pile lies across, right of its trick card, between the right-hand trick and the
+// hand, so it covers no hand slot; the count coins sit inside their piles, so that a pile
+// shown on its own (clipped to its rectangle) shows its coin whole.
+constexpr QPoint kPile[4] = {{330, 301}, {170, 240}, {233, 166}, {398, 240}};  // seats 1..4
+constexpr QPoint kBadgeOffset[4] = {{44, 26}, {26, 44}, {1, 44}, {1, 44}};     // seats 1..4
 constexpr QPoint kPassed(239, 268);
 constexpr QPoint kLantern(16, 0);
 constexpr QPoint kMarker(293, 248);
@@ -50,6 +53,7 @@ LocationArt BuildLocation() {
   const QRect back = sheet.Add(cards::Back());
   sheet.NewRow();
   const QRect pile = sheet.Add(cards::Pile());
+  const QRect sidewaysPile = sheet.Add(cards::Pile(true));
   QRect lantern[3];
   for (int f = 0; f < 3; ++f) lantern[f] = sheet.Add(LanternFrame(f));
   const QRect marker = sheet.Add(Marker());
@@ -78,7 +82,7 @@ LocationArt BuildLocation() {
   const int pileId[4] = {527, 524, 525, 526};
   const int badgeId[4] = {537, 534, 535, 536};
   for (int k = 0; k < 4; ++k) {
-    L[pileId[k]] = At(kPile[k].x(), kPile[k].y(), pile.size());
+    L[pileId[k]] = At(kPile[k].x(), kPile[k].y(), k == 0 ? sidewaysPile.size() : pile.size());
     L[badgeId[k]] = {kBadgeOffset[k].y(), kBadgeOffset[k].x(), 0, 0};
   }
   L[529] = At(kViewRect.left(), kViewRect.top(), kViewRect.size());
@@ -90,7 +94,7 @@ LocationArt BuildLocation() {
   for (int f = 0; f < 3; ++f) L[601 + f] = FromSheet(lantern[f]);
   L[604] = FromSheet(marker);
   for (int k = 0; k < 4; ++k) {
-    L[609 + 20 * k] = FromSheet(pile);
+    L[609 + 20 * k] = FromSheet(k == 0 ? sidewaysPile : pile);
     L[610 + 20 * k] = FromSheet(face);
     for (int s = 0; s < 4; ++s) L[611 + 20 * k + s] = FromSheet(pips[s]);
     for (int r = 0; r < 13; ++r) L[615 + 20 * k + r] = FromSheet(ranks[r]);

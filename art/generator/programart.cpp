@@ -171,13 +171,16 @@ QImage PassArrow(int direction, int state) {
   p.setPen(QPen(QColor(0x3a, 0x26, 0x08), 1.5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   p.setBrush(body);
   p.drawPath(arrow);
-  // The label along the shaft.
+  // The label along the shaft; the upright arrow's shaft is narrow, so its label runs up it.
   p.setFont(Sans(11));
-  const QRectF shaft = direction == 1   ? QRectF(30, 56, 84, 16)
-                       : direction == 0 ? QRectF(58, 20, 98, 16)
-                                        : QRectF(8, 20, 98, 16);
   p.setPen(state == 1 ? QColor(0x2a, 0x1c, 0x08) : QColor(0x4a, 0x2a, 0x00));
-  p.drawText(shaft, Qt::AlignCenter, label);
+  if (direction == 1) {
+    p.translate(72, 61);
+    p.rotate(-90);
+    p.drawText(QRectF(-29, -8, 58, 16), Qt::AlignCenter, label);
+  } else {
+    p.drawText(direction == 0 ? QRectF(58, 20, 98, 16) : QRectF(8, 20, 98, 16), Qt::AlignCenter, label);
+  }
   return img;
 }
 

@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QStringList>
+#include <set>
 
 #include "settingsroot.h"
 #include "windows1252.h"
@@ -51,16 +52,7 @@ struct Stored {
   QString text;  // the value without its tag
 };
 
-std::optional<Stored> Decode(const QVariant& value) {
-  QString raw;
-  // A hand-edited line with bare commas comes back as a list; its text is the joined list.
-  if (value.typeId() == QMetaType::QStringList) {
-    raw = value.toStringList().join(u',');
-  } else if (value.typeId() == QMetaType::QString) {
-    raw = value.toString();
-  } else {
-    return std::nullopt;
-  }
+std::optional<Stored> Decode(const QString& raw) {
   if (raw.size() < 2 || raw[1] != u':') return std::nullopt;
   const QString text = raw.mid(2);
   if (raw[0] == kIntegerTag) {
@@ -78,16 +70,15 @@ std::optional<Stored> Decode(const QVariant& value) {
   return std::nullopt;
 }
 
+std::optional<Stored> Decode(const std::optional<std::string>& tagged) {
+  if (!tagged) return std::nullopt;
+  return Decode(QString::fromStdString(*tagged));
+}
+
 // Each operation reads the file afresh through its own QSettings: a QSettings keeps the first
 // error it met for good, and this way another open key's writes are seen at once.
 std::unique_ptr<QSettings> Settings(const std::string& file) {
   return std::make_unique<QSettings>(QString::fromStdString(file), QSettings::IniFormat);
-}
-
-std::optional<Stored> Lookup(const std::string& file, std::string_view name) {
-  const auto key = ValueKey(name);
-  if (!key) return std::nullopt;
-  return Decode(Settings(file)->value(*key));
 }
 
 std::optional<ino_t> FileIdentity(const std::string& file) {
@@ -109,11 +100,7 @@ bool Commit(const std::string& file, Change change) {
   return settings->status() != QSettings::AccessError && after && after != before;
 }
 
-bool Store(const std::string& file, std::string_view name, QChar tag, const QString& text) {
-  const auto key = ValueKey(name);
-  if (!key) return false;
-  return Commit(file, [&](QSettings& settings) { settings.setValue(*key, QString(tag) + u':' + text); });
-}
+std::string Tagged(QChar tag, const QString& text) { return (QString(tag) + u':' + text).toStdString(); }
 
 }  // namespace
 
@@ -147,28 +134,83 @@ RegistryKey::RegistryKey(std::string path, std::string file) : path_(std::move(p
 
 RegistryKey::~RegistryKey() = default;
 
-bool RegistryKey::Exists(std::string_view name) const { return Lookup(file_, name).has_value(); }
+bool RegistryKey::Held(std::string_view name, std::optional<std::string>* tagged) const {
+  for (auto it = held_.rbegin(); it != held_.rend(); ++it) {
+    if (it->first == name) {
+      *tagged = it->second;
+      return true;
+    }
+  }
+  return false;
+}
+
+std::optional<std::string> RegistryKey::TaggedText(std::string_view name) const {
+  std::optional<std::string> tagged;
+  if (Held(name, &tagged)) return tagged;
+  const auto key = ValueKey(name);
+  if (!key) return std::nullopt;
+  const QVariant value = Settings(file_)->value(*key);
+  if (!value.isValid()) return std::nullopt;
+  // A hand-edited line with bare commas comes back as a list; its text is the joined list.
+  if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(u',').toStdString();
+  if (value.typeId() == QMetaType::QString) return value.toString().toStdString();
+  return std::nullopt;
+}
+
+bool RegistryKey::Change(std::string_view name, std::optional<std::string> tagged) {
+  const auto key = ValueKey(name);
+  if (!key) return tagged == std::nullopt;  // such a name is never stored, so never there
+  if (holding_) {
+    held_.emplace_back(std::string(name), std::move(tagged));
+    return true;
+  }
+  if (!tagged) {
+    if (!Settings(file_)->contains(*key)) return true;
+    return Commit(file_, [&](QSettings& settings) { settings.remove(*key); });
+  }
+  return Commit(file_, [&](QSettings& settings) { settings.setValue(*key, QString::fromStdString(*tagged)); });
+}
+
+void RegistryKey::HoldWrites() { holding_ = true; }
+
+bool RegistryKey::CommitWrites() {
+  holding_ = false;
+  std::vector<std::pair<std::string, std::optional<std::string>>> held;
+  held.swap(held_);
+  if (held.empty()) return true;
+  return Commit(file_, [&](QSettings& settings) {
+    for (const auto& [name, tagged] : held) {
+      const auto key = ValueKey(name);
+      if (!tagged)
+        settings.remove(*key);
+      else
+        settings.setValue(*key, QString::fromStdString(*tagged));
+    }
+  });
+}
+
+bool RegistryKey::Exists(std::string_view name) const { return Decode(TaggedText(name)).has_value(); }
 
 std::optional<ValueType> RegistryKey::TypeOf(std::string_view name) const {
-  const auto stored = Lookup(file_, name);
+  const auto stored = Decode(TaggedText(name));
   if (!stored) return std::nullopt;
   return stored->type;
 }
 
 std::optional<int32_t> RegistryKey::Integer(std::string_view name) const {
-  const auto stored = Lookup(file_, name);
+  const auto stored = Decode(TaggedText(name));
   if (!stored || stored->type != ValueType::Integer) return std::nullopt;
   return stored->text.toInt();
 }
 
 std::optional<std::string> RegistryKey::String(std::string_view name) const {
-  const auto stored = Lookup(file_, name);
+  const auto stored = Decode(TaggedText(name));
   if (!stored || stored->type != ValueType::String) return std::nullopt;
   return ToWindows1252(stored->text);
 }
 
 std::optional<std::vector<uint8_t>> RegistryKey::Bytes(std::string_view name) const {
-  const auto stored = Lookup(file_, name);
+  const auto stored = Decode(TaggedText(name));
   if (!stored || stored->type != ValueType::Bytes) return std::nullopt;
   const QByteArray bytes = QByteArray::fromBase64(stored->text.toLatin1());
   return std::vector<uint8_t>(bytes.begin(), bytes.end());
@@ -189,33 +231,31 @@ std::vector<uint8_t> RegistryKey::ReadBytes(std::string_view name, const std::ve
 }
 
 bool RegistryKey::WriteInteger(std::string_view name, int32_t value) {
-  return Store(file_, name, kIntegerTag, QString::number(value));
+  return Change(name, Tagged(kIntegerTag, QString::number(value)));
 }
 
 bool RegistryKey::WriteString(std::string_view name, std::string_view value) {
-  return Store(file_, name, kStringTag, FromWindows1252(value));
+  return Change(name, Tagged(kStringTag, FromWindows1252(value)));
 }
 
 bool RegistryKey::WriteBytes(std::string_view name, const std::vector<uint8_t>& value) {
   const QByteArray bytes(reinterpret_cast<const char*>(value.data()), static_cast<qsizetype>(value.size()));
-  return Store(file_, name, kBytesTag, QString::fromLatin1(bytes.toBase64()));
+  return Change(name, Tagged(kBytesTag, QString::fromLatin1(bytes.toBase64())));
 }
 
-bool RegistryKey::DeleteValue(std::string_view name) {
-  const auto key = ValueKey(name);
-  if (!key) return true;
-  if (!Settings(file_)->contains(*key)) return true;
-  return Commit(file_, [&](QSettings& settings) { settings.remove(*key); });
-}
+bool RegistryKey::DeleteValue(std::string_view name) { return Change(name, std::nullopt); }
 
 std::vector<std::string> RegistryKey::ValueNames() const {
-  std::vector<std::string> names;
+  std::set<std::string> names;
   const auto settings = Settings(file_);
   const QStringList keys = settings->childKeys();
-  for (const QString& key : keys) {
-    if (Decode(settings->value(key))) names.push_back(ToWindows1252(key));
+  for (const QString& key : keys) names.insert(ToWindows1252(key));
+  for (const auto& [name, tagged] : held_) names.insert(name);
+  std::vector<std::string> readable;
+  for (const std::string& name : names) {
+    if (Decode(TaggedText(name))) readable.push_back(name);
   }
-  return names;
+  return readable;
 }
 
 }  // namespace reviva

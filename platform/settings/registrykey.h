@@ -4,12 +4,13 @@
 // keep their names and one of three types. Every value carries its type in the file, so a value
 // of the wrong type is told apart and reads as the default. A damaged or unreadable file reads
 // as defaults; writes replace the file whole through a temporary file, so a crash never leaves
-// half of one.
+// half of one. Many values written together are held and replace the file once.
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace reviva {
@@ -50,6 +51,12 @@ class RegistryKey {
   // True when the value is gone afterwards (also when it never was there).
   bool DeleteValue(std::string_view name);
 
+  // From HoldWrites on, writes and deletions wait in memory (this key reads them back) until
+  // CommitWrites puts them in the file together, in one replace: all of them, or when that
+  // fails (false) none. Writes still held when the key goes are dropped.
+  void HoldWrites();
+  bool CommitWrites();
+
   // Names of the readable values, in the file's order (sorted).
   std::vector<std::string> ValueNames() const;
 
@@ -58,9 +65,17 @@ class RegistryKey {
 
  private:
   RegistryKey(std::string path, std::string file);
+  // Sets (a tagged text, UTF-8) or deletes (nothing) one value, in the file or among the held.
+  bool Change(std::string_view name, std::optional<std::string> tagged);
+  // True when the name has a held change; its tagged text, or nothing for a deletion.
+  bool Held(std::string_view name, std::optional<std::string>* tagged) const;
+  std::optional<std::string> TaggedText(std::string_view name) const;
 
   std::string path_;
   std::string file_;
+  bool holding_ = false;
+  // Held changes by value name, in the order made: the tagged text, or nothing for a deletion.
+  std::vector<std::pair<std::string, std::optional<std::string>>> held_;
 };
 
 }  // namespace reviva

@@ -167,7 +167,8 @@ void PlaceMainWindow(const RegistryKey* shared, PreferenceHost& host) {
 void LoadSharedKey(PreferenceHost& host) {
   const auto key = RegistryKey::Open(kSharedKeyPath, false);
   const RegistryKey* shared = key.get();
-  const bool choiceStored = shared && shared->Exists("123");
+  // A value of another type is no choice: it reads as missing, so the question is asked.
+  const bool choiceStored = shared && shared->Integer("123").has_value();
   gFullScreen = ReadFlag(shared, "123", true);
   reviva::AskFullScreenOnFirstRun(host.DesktopSize(), choiceStored, GetShellPrompts());
   if (gFullScreen) {
@@ -210,17 +211,18 @@ void LoadSharedKey(PreferenceHost& host) {
   host.LoadGlimmetSettings(shared);
 }
 
-// Collects whether every write of a key reached the disk.
+// Holds every write of a key until Commit puts them in its file together: one replace per key
+// and save, and a save that fails (or a crash) leaves the key's old values whole.
 class KeyWriter {
  public:
-  explicit KeyWriter(RegistryKey& key) : key_(key) {}
+  explicit KeyWriter(RegistryKey& key) : key_(key) { key_.HoldWrites(); }
+  bool Commit() { return key_.CommitWrites() && ok_; }
   void Integer(const char* name, int32_t value) { ok_ = key_.WriteInteger(name, value) && ok_; }
   void Bool(const char* name, bool value) { Integer(name, value ? 1 : 0); }
   void String(const char* name, const std::string& value) { ok_ = key_.WriteString(name, value) && ok_; }
   void Password(const char* name, const std::string& value) {
     ok_ = reviva::WriteStoredPassword(key_, name, value) && ok_;
   }
-  bool Ok() const { return ok_; }
 
  private:
   RegistryKey& key_;
@@ -259,7 +261,7 @@ bool SaveGameKey(PreferenceHost& host) {
   write.String("399", host.LocationFile());
   write.Integer("403", host.LocationView());
   for (const RuleFlag& flag : kRuleFlags) write.Bool(flag.name, gSavedRules.*flag.field);
-  return write.Ok();
+  return write.Commit();
 }
 
 bool SaveSharedKey(PreferenceHost& host) {
@@ -277,7 +279,9 @@ bool SaveSharedKey(PreferenceHost& host) {
   write.Bool("115", gSoundEffects);
   write.Bool("116", gTalkingPuppets);
   write.Bool("117", gTutor);
-  write.Bool("118", gDemoMode);
+  // The auto-finish's level 0 and its computer on seat 1 are not the player's: what it put
+  // aside is.
+  write.Bool("118", gDemoMode && !gAutoFinish);
   write.Bool("108", gShowMessages);
   write.Integer("119", gLocationWord);
   write.Bool("121", gOpeningMusic);
@@ -289,7 +293,7 @@ bool SaveSharedKey(PreferenceHost& host) {
   write.Bool("501", gHideServerWhenHost);
   write.Bool("123", gFullScreen);
   write.Bool("11004", gClearScorePad);
-  write.Integer("20008", gGameDelay);
+  write.Integer("20008", gAutoFinish ? gMain.SavedGameDelay : gGameDelay);
   write.String("20002", gMyName);
   write.Password("20006", gMyPassword);
   write.String("20003", gMyInitials);
@@ -300,7 +304,7 @@ bool SaveSharedKey(PreferenceHost& host) {
   write.Bool("20009", gShowRulesToJoiners);
   write.Bool("20017", gShowCustomPuppets);
   host.SaveGlimmetSettings(*key);
-  return write.Ok();
+  return write.Commit();
 }
 
 }  // namespace

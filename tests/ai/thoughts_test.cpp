@@ -4,10 +4,13 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "aitestsupport.h"
 #include "computerplayer.h"
 #include "phrases.h"
+#include "random.h"
+#include "resetfortests.h"
 #include "telepathy.h"
 
 namespace {
@@ -51,6 +54,37 @@ TEST_F(Thoughts, IdleSeatMakesOneOfItsOwnRemarks) {
     EXPECT_TRUE(text == "That tickles!!!" || text == "Top of the world, ma!" || text == "Uh... heh heh heh...") << text;
   }
   EXPECT_EQ(draws.Drawn(), 0);
+}
+
+// The remarks come from a generator of their own, seeded from the run's seed: another run
+// makes other remarks, the same seed the same ones, and the game's draws stay as they were.
+TEST_F(Thoughts, EachRunMakesOtherRemarks) {
+  const auto remarks = [](uint32_t runSeed) {
+    reviva::ResetForTests();
+    SetThoughtPhrases(ScriptedPhrases());
+    reviva::SeedRandomWith(runSeed);
+    gGameState = kStateIdle;
+    std::string said;
+    for (int i = 0; i < 12; ++i) said += std::string(ThoughtForSeat(2 + i % 3)) + "|";
+    return said;
+  };
+  const std::string first = remarks(1700000000u);
+  EXPECT_EQ(remarks(1700000000u), first);
+  EXPECT_NE(remarks(1700000001u), first);
+  EXPECT_NE(remarks(1700086400u), first);
+
+  reviva::ResetForTests();
+  reviva::SeedRandomWith(99);
+  std::vector<int32_t> untouched;
+  for (int i = 0; i < 5; ++i) untouched.push_back(reviva::DrawRandom());
+  reviva::ResetForTests();
+  SetThoughtPhrases(ScriptedPhrases());
+  reviva::SeedRandomWith(99);
+  gGameState = kStateIdle;
+  for (int i = 0; i < 7; ++i) ThoughtForSeat(3);
+  std::vector<int32_t> after;
+  for (int i = 0; i < 5; ++i) after.push_back(reviva::DrawRandom());
+  EXPECT_EQ(after, untouched);
 }
 
 TEST_F(Thoughts, NetworkGameOverCountsAsBeforePlay) {

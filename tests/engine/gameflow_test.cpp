@@ -14,6 +14,7 @@
 #include "playrules.h"
 #include "recorders.h"
 #include "scoring.h"
+#include "tableinput.h"
 #include "trickplay.h"
 
 namespace {
@@ -164,6 +165,61 @@ TEST_F(FlowTest, TheArrowConfirmsWhenTheButtonIsReleasedOnIt) {
   EXPECT_EQ(gMain.PlayStep, kPassReceivedShown);
 }
 
+// The arrow held down: the release decides, wherever it comes; a key during the hold passes
+// and the release after it is nobody's; the pass is exchanged once.
+TEST_F(FlowTest, AHeldArrowPassesOnceOnItsReleaseOrAKey) {
+  struct Case {
+    const char* what;
+    std::vector<GameInput> afterPress;
+    uint16_t playStep;
+  };
+  const GameInput onArrow = GameInput::LeftRelease(320, 320);
+  const GameInput offArrow = GameInput::LeftRelease(10, 10);
+  const Case cases[] = {
+      {"released on it", {onArrow}, kPassReceivedShown},
+      {"released off it", {offArrow}, kPassChoosing},
+      {"released twice", {onArrow, onArrow}, kPassReceivedShown},
+      {"Enter, then released", {GameInput::Key(13), onArrow}, kPassReceivedShown},
+      {"P, then released off it", {GameInput::Key('P'), offArrow}, kPassReceivedShown},
+      {"off it, then on it again", {offArrow, onArrow}, kPassChoosing},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetGameState();
+    log.clear();
+    StartGameAtPass();
+    ChooseSlots({0, 1, 2});
+    table.followsButton = true;
+    EXPECT_TRUE(StepGame(PressOnArrow()));
+    EXPECT_TRUE(table.held);
+    GameTick(GameInput::Tick(320, 320));  // the game goes on while the button is down
+    EXPECT_EQ(gMain.PlayStep, kPassChoosing);
+    for (const GameInput& input : c.afterPress) {
+      if (input.IsLeftRelease())
+        TableRelease(input);
+      else
+        TableKeyDown(input);
+    }
+    EXPECT_FALSE(table.held);
+    EXPECT_EQ(gMain.PlayStep, c.playStep);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "LocationSound 0"), c.playStep == kPassReceivedShown ? 1 : 0);
+    if (c.playStep == kPassChoosing) EXPECT_EQ(CountPassSetCards(gPassSet), 3);
+  }
+}
+
+// A press elsewhere starts afresh: a hold whose release was lost never confirms later.
+TEST_F(FlowTest, APressEndsAHoldWhoseReleaseWasLost) {
+  StartGameAtPass();
+  ChooseSlots({0, 1, 2});
+  table.followsButton = true;
+  StepGame(PressOnArrow());
+  ASSERT_TRUE(table.held);
+  StepGame(PressOnNothing());
+  EXPECT_FALSE(table.held);
+  TableRelease(GameInput::LeftRelease(320, 320));
+  EXPECT_EQ(gMain.PlayStep, kPassChoosing);
+}
+
 TEST_F(FlowTest, TheArrowLightsWhileThePointerIsOverIt) {
   StartGameAtPass();
   ChooseSlots({0, 1});
@@ -253,6 +309,10 @@ TEST_F(FlowTest, SeatOnesClicksDuringPlay) {
     log.clear();
     EXPECT_TRUE(StepGame(PressOnSlot(illegal)));  // used, but no card
     EXPECT_TRUE(Logged("Sound 9131"));
+    // Also said where a player without sound sees it, and it stays until the card is played.
+    EXPECT_EQ(table.lastMessage, gMain.LastTrickWinnerText + IllegalPlayReason(gHands[1], illegal));
+    StepGame(GameInput::Tick());
+    EXPECT_EQ(table.lastMessage, gMain.LastTrickWinnerText + IllegalPlayReason(gHands[1], illegal));
     EXPECT_EQ(gMain.PlayStep, kPlayChoose);
   }
   const Card card = gHands[1][legal];

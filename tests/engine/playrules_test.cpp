@@ -20,7 +20,12 @@ struct LegalCase {
   uint8_t broken;
   std::vector<int> hand;
   std::set<int> legal;
+  const char* reason = nullptr;  // what every other card of the hand is told
 };
+
+constexpr const char* kFollow = " You must follow suit.";
+constexpr const char* kFirstTrick = " Points may not be played on the first trick.";
+constexpr const char* kNotBroken = " Hearts have not been broken.";
 
 class LegalPlayTest : public EngineTest, public ::testing::WithParamInterface<LegalCase> {};
 
@@ -43,6 +48,16 @@ TEST_P(LegalPlayTest, AllowsExactlyTheseCards) {
     if (IsLegalPlay(hand, slot)) legal.insert(hand[slot]);
   }
   EXPECT_EQ(legal, c.legal);
+  for (int16_t slot = 0; slot < 13; ++slot) {
+    const char* reason = IllegalPlayReason(hand, slot);
+    if (hand[slot] == kNoCard || legal.count(hand[slot])) {
+      EXPECT_EQ(reason, nullptr) << "slot " << slot;
+    } else {
+      ASSERT_NE(reason, nullptr) << "slot " << slot;
+      ASSERT_NE(c.reason, nullptr);
+      EXPECT_STREQ(reason, c.reason) << "card " << int(hand[slot]);
+    }
+  }
   EXPECT_FALSE(IsLegalPlay(hand, 0));
   EXPECT_FALSE(IsLegalPlay(hand, -1));
   EXPECT_FALSE(IsLegalPlay(hand, 13));
@@ -50,34 +65,35 @@ TEST_P(LegalPlayTest, AllowsExactlyTheseCards) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, LegalPlayTest,
-    ::testing::Values(LegalCase{"MustLeadTheTwoItself", 1, 1, 0, 1, 0, -1, 0, {26, 27, 0, 40}, {26}},
-                      LegalCase{"AnyClubLeads", 1, 0, 0, 1, 0, -1, 0, {26, 27, 0, 40}, {26, 27}},
-                      LegalCase{"RotatedLeadNoHeartNoQueen", 0, 0, 0, 1, 0, -1, 0, {0, 13, 27, 40, 10}, {0, 27, 40}},
-                      LegalCase{"RotatedLeadAllHearts",
-                                0,
-                                0,
-                                0,
-                                1,
-                                0,
-                                -1,
-                                0,
-                                {13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24},
-                                {13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}},
-                      LegalCase{"FirstTrickVoidNoHearts", 1, 0, 0, 1, 0, 26, 0, {13, 14, 40, 41}, {40, 41}},
-                      LegalCase{"FirstTrickVoidAllHearts", 1, 0, 0, 1, 0, 26, 0, {13, 14, 15}, {13, 14, 15}},
-                      LegalCase{"FirstTrickQueenWithOtherSpades", 1, 0, 0, 1, 0, 26, 0, {10, 3, 5, 40}, {3, 5, 40}},
-                      LegalCase{"FirstTrickQueenOnlySpade", 1, 0, 0, 1, 0, 26, 0, {10, 40, 41}, {10, 40, 41}},
-                      LegalCase{
-                          "FirstTrickQueenOrdinaryWithoutQueenIsHeart", 1, 0, 0, 0, 0, 26, 0, {10, 3, 40}, {10, 3, 40}},
-                      LegalCase{"BleedingAllowsEverything", 1, 0, 1, 1, 0, 26, 0, {10, 13, 3, 40}, {10, 13, 3, 40}},
-                      LegalCase{"QueenAndHeartsLeadAny", 1, 0, 0, 1, 3, -1, 0, {10, 13, 14}, {10, 13, 14}},
-                      LegalCase{"QueenHeartsAndAClubLeadClub", 1, 0, 0, 1, 3, -1, 0, {10, 13, 14, 27}, {27}},
-                      LegalCase{"QueenIsSpadeWithoutQueenIsHeart", 1, 0, 0, 0, 3, -1, 0, {10, 13, 14}, {10}},
-                      LegalCase{"FollowingHeartsWithHearts", 1, 0, 0, 1, 5, 15, 0, {13, 20, 30}, {13, 20}},
-                      LegalCase{"FollowingSuitOnly", 1, 0, 0, 1, 5, 30, 0, {13, 28, 29, 40}, {28, 29}},
-                      LegalCase{"BrokenLeadsAnything", 1, 0, 0, 1, 5, -1, 1, {10, 13, 30}, {10, 13, 30}},
-                      LegalCase{"NoLegalCardMeansEveryCard", 1, 1, 0, 1, 0, -1, 0, {27, 28, 0}, {27, 28, 0}},
-                      LegalCase{"NoClubForTheFirstLead", 1, 0, 0, 1, 0, -1, 0, {0, 13, 40}, {0, 13, 40}}),
+    ::testing::Values(
+        LegalCase{
+            "MustLeadTheTwoItself", 1, 1, 0, 1, 0, -1, 0, {26, 27, 0, 40}, {26}, " You must lead the two of clubs."},
+        LegalCase{"AnyClubLeads", 1, 0, 0, 1, 0, -1, 0, {26, 27, 0, 40}, {26, 27}, " You must lead a club."},
+        LegalCase{"RotatedLeadNoHeartNoQueen", 0, 0, 0, 1, 0, -1, 0, {0, 13, 27, 40, 10}, {0, 27, 40}, kNotBroken},
+        LegalCase{"RotatedLeadAllHearts",
+                  0,
+                  0,
+                  0,
+                  1,
+                  0,
+                  -1,
+                  0,
+                  {13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24},
+                  {13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}},
+        LegalCase{"FirstTrickVoidNoHearts", 1, 0, 0, 1, 0, 26, 0, {13, 14, 40, 41}, {40, 41}, kFirstTrick},
+        LegalCase{"FirstTrickVoidAllHearts", 1, 0, 0, 1, 0, 26, 0, {13, 14, 15}, {13, 14, 15}},
+        LegalCase{"FirstTrickQueenWithOtherSpades", 1, 0, 0, 1, 0, 26, 0, {10, 3, 5, 40}, {3, 5, 40}, kFirstTrick},
+        LegalCase{"FirstTrickQueenOnlySpade", 1, 0, 0, 1, 0, 26, 0, {10, 40, 41}, {10, 40, 41}},
+        LegalCase{"FirstTrickQueenOrdinaryWithoutQueenIsHeart", 1, 0, 0, 0, 0, 26, 0, {10, 3, 40}, {10, 3, 40}},
+        LegalCase{"BleedingAllowsEverything", 1, 0, 1, 1, 0, 26, 0, {10, 13, 3, 40}, {10, 13, 3, 40}},
+        LegalCase{"QueenAndHeartsLeadAny", 1, 0, 0, 1, 3, -1, 0, {10, 13, 14}, {10, 13, 14}},
+        LegalCase{"QueenHeartsAndAClubLeadClub", 1, 0, 0, 1, 3, -1, 0, {10, 13, 14, 27}, {27}, kNotBroken},
+        LegalCase{"QueenIsSpadeWithoutQueenIsHeart", 1, 0, 0, 0, 3, -1, 0, {10, 13, 14}, {10}, kNotBroken},
+        LegalCase{"FollowingHeartsWithHearts", 1, 0, 0, 1, 5, 15, 0, {13, 20, 30}, {13, 20}, kFollow},
+        LegalCase{"FollowingSuitOnly", 1, 0, 0, 1, 5, 30, 0, {13, 28, 29, 40}, {28, 29}, kFollow},
+        LegalCase{"BrokenLeadsAnything", 1, 0, 0, 1, 5, -1, 1, {10, 13, 30}, {10, 13, 30}},
+        LegalCase{"NoLegalCardMeansEveryCard", 1, 1, 0, 1, 0, -1, 0, {27, 28, 0}, {27, 28, 0}},
+        LegalCase{"NoClubForTheFirstLead", 1, 0, 0, 1, 0, -1, 0, {0, 13, 40}, {0, 13, 40}}),
     [](const ::testing::TestParamInfo<LegalCase>& info) { return info.param.name; });
 
 TEST_F(EngineTest, TrickWinnerIsTheHighestCardOfTheLedSuit) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "characters.h"
@@ -58,7 +59,14 @@ class RecordingTable : public reviva::ScriptedTable {
     Log("HidePassArrow");
   }
   uint8_t GetPassArrowState() override { return arrowState; }
-  bool TrackPassArrowPress() override { return releasedOnArrow; }
+  // A view that follows the button holds the arrow until the release; one that cannot answers
+  // for the release at once.
+  bool TrackPassArrowPress() override {
+    if (!followsButton) return releasedOnArrow;
+    held = true;
+    return false;
+  }
+  bool EndPassArrowHold() override { return std::exchange(held, false); }
   void UpdateStatusText(const std::string& text) override { Log("Status " + text); }
   void ShowTableMessage(const std::string& text) override {
     lastMessage = text;
@@ -71,6 +79,8 @@ class RecordingTable : public reviva::ScriptedTable {
 
   uint8_t arrowState = 0;
   bool releasedOnArrow = true;
+  bool followsButton = false;
+  bool held = false;
   bool waitCursor = false;
   std::string lastMessage;
 

@@ -225,4 +225,20 @@ TEST_F(TableInputTest, TheTutorsOutlineIsLeftAloneOnTheIdleTable) {
   EXPECT_TRUE(Logged("RemoveHandSlotOutline 4"));
 }
 
+// The tutor switched on stops an auto-finish in progress; with none running it gives back no
+// level that was never put aside.
+TEST_F(TableInputTest, StoppingTheAutoFinishGivesBackOnlyWhatItPutAside) {
+  StartHandAtSeatOne();
+  gGameDelay = 3;
+  StopAutoFinish();
+  EXPECT_EQ(gGameDelay, 3) << "no auto-finish ran";
+  StartAutoFinish();
+  gGameDelay = 0;
+  StopAutoFinish();
+  EXPECT_EQ(gGameDelay, 3);
+  EXPECT_EQ(gAutoFinish, 0);
+  StopAutoFinish();
+  EXPECT_EQ(gGameDelay, 3);
+}
+
 }  // namespace

@@ -193,15 +193,15 @@ TEST_F(SoundSlots, APlayThatFailsSaysSo) {
   EXPECT_FALSE(IsSlotPlaying(0));
 }
 
-TEST_F(SoundSlots, ShutdownWithNothingPlayingTakesOnePollAndTheSecond) {
+TEST_F(SoundSlots, ShutdownWithNothingPlayingDoesNotWait) {
   Open();
   PlayWave(kShort, kPanCentre);
   device.Finish(0);
   device.log.clear();
   const uint64_t start = now;
   ShutdownSound();
-  EXPECT_EQ(sleeps, (std::vector<uint32_t>{100, 1000}));
-  EXPECT_EQ(now - start, 1100u);
+  EXPECT_TRUE(sleeps.empty());
+  EXPECT_EQ(now, start);
   EXPECT_EQ(device.log, (std::vector<std::string>{"Release 0", "Close"}));
   EXPECT_FALSE(SoundAvailable());
   EXPECT_EQ(PlayWave(kShort, kPanCentre), 0);
@@ -213,14 +213,14 @@ TEST_F(SoundSlots, ShutdownWaitsAtMostThreeSecondsForALongSound) {
   PlayWave(kLong, kPanCentre);
   const uint64_t start = now;
   ShutdownSound();
-  EXPECT_EQ(std::accumulate(sleeps.begin(), sleeps.end(), 0u), 4100u);
-  EXPECT_EQ(sleeps.back(), 1000u);
-  EXPECT_EQ(sleeps.size(), 32u);
-  EXPECT_EQ(now - start, 4100u);
+  EXPECT_EQ(std::accumulate(sleeps.begin(), sleeps.end(), 0u), 3100u);
+  EXPECT_EQ(sleeps.size(), 31u);
+  EXPECT_EQ(now - start, 3100u);
   EXPECT_FALSE(device.channels[0].loaded);
   EXPECT_FALSE(SoundAvailable());
 }
 
+// Polls while the sound plays, then the device's buffer plays out.
 TEST_F(SoundSlots, ShutdownStopsWaitingWhenTheSoundEnds) {
   Open();
   PlayWave(kLong, kPanCentre);
@@ -230,7 +230,7 @@ TEST_F(SoundSlots, ShutdownStopsWaitingWhenTheSoundEnds) {
     if (now - 50000 >= 700) device.Finish(0);
   });
   ShutdownSound();
-  EXPECT_EQ(sleeps, (std::vector<uint32_t>{100, 100, 100, 100, 100, 100, 100, 100, 1000}));
+  EXPECT_EQ(sleeps, (std::vector<uint32_t>{100, 100, 100, 100, 100, 100, 100, 100}));
 }
 
 }  // namespace

@@ -11,18 +11,10 @@
 #include "frmstatistics.h"
 #include "playerinfo.h"
 #include "programresources.h"
+#include "quietwindows.h"
 #include "sequencer.h"
-#include "shellwindows.h"
 
 namespace {
-
-struct QuietWindows : ShellWindows {
-  void UpdateMenus() override {}
-  void HideChatPanel() override {}
-  void ShowChatPanel() override {}
-  void BeginModal() override {}
-  void EndModal() override {}
-};
 
 struct TellingNothing : ShellPrompts {};
 

@@ -1,29 +1,39 @@
 // The main window on the offscreen platform: start-up, the message hook, the menus, the close
-// and a hand played by clicking through the window. Activation is set by the tests themselves.
+// and a hand played by clicking through the window. Activation is set by the tests themselves,
+// and so is the time: the tick clock runs fast, so every delay and animation of the game is over
+// within a few timer ticks.
 #include "mainwindow.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "chatpanel.h"
 #include "datafolder.h"
 #include "formbubble.h"
+#include "frmgamehelpers.h"
+#include "frmgamerules.h"
+#include "frmshotmoon.h"
 #include "frmstatistics.h"
 #include "gameflow.h"
 #include "gamestate.h"
-#include "instantsequencer.h"
 #include "location.h"
 #include "passingstep.h"
 #include "players.h"
@@ -33,10 +43,12 @@
 #include "registrykey.h"
 #include "resetfortests.h"
 #include "screentableview.h"
+#include "sequencer.h"
 #include "settingsroot.h"
 #include "shellprompts.h"
 #include "statusline.h"
 #include "tablewidget.h"
+#include "tickcount.h"
 #include "trickplay.h"
 
 namespace {
@@ -61,6 +73,9 @@ struct MainWindowTest : testing::Test {
   int playAsked = 0;
   bool answerPlay = false;
   std::vector<std::string> messages;
+  uint64_t clockMs = 1000000;
+  // Runs while the "Shall we play a game?" question is open, inside the click that asked it.
+  std::function<void()> whileAsked;
 
   // Answers the game's questions as the test says and keeps what the player was told.
   struct Answers : ShellPrompts {
@@ -71,6 +86,7 @@ struct MainWindowTest : testing::Test {
     }
     bool AskPlayGame() override {
       ++test.playAsked;
+      if (test.whileAsked) test.whileAsked();
       return test.answerPlay;
     }
     bool AskRunFullScreen(const std::string&) override { return false; }
@@ -79,12 +95,14 @@ struct MainWindowTest : testing::Test {
   } answers{*this};
 
   void SetUp() override { Fresh(settings); }
-  // A closed window, an empty settings root and the globals at their start.
+  // A closed window, an empty settings root, the globals at their start and the fast clock.
   void Fresh(const QTemporaryDir& root) {
     w.reset();
     ASSERT_TRUE(root.isValid());
     reviva::SetSettingsRoot(root.path().toStdString());
     reviva::ResetForTests();
+    // Each read moves the clock on a little, so a blocking wait of the game ends.
+    reviva::SetMillisecondClock([this] { return clockMs += 5; });
   }
   void TearDown() override {
     w.reset();
@@ -131,16 +149,52 @@ struct MainWindowTest : testing::Test {
     const Rect r = w->View().GetHandSlotRect(slot);
     return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
   }
+  // A timer tick a second after the last one: a think delay or a step of an animation is over.
   void Ticks(int count) {
-    for (int i = 0; i < count; ++i) w->Timer1Timer();
+    for (int i = 0; i < count; ++i) {
+      clockMs += 1000;
+      w->Timer1Timer();
+    }
   }
-  // Starts a solo game by clicking the idle table and ticks to the pass.
-  void StartSoloGame() {
+  // Ticks until no animation holds the game up (a deal or a tally takes a dozen or so).
+  void TicksUntilIdle() {
+    for (int i = 0; i < 100 && !GetSequencer().SequencesIdle(); ++i) Ticks(1);
+    ASSERT_TRUE(GetSequencer().SequencesIdle());
+  }
+  // Starts a solo game by clicking the idle table and ticks through the deal to the pass (or,
+  // without one, to the trick play).
+  void StartSoloGame(uint8_t state = kStatePassing) {
     answerPlay = true;
     Click({300, 300});
     ASSERT_NE(gGameState, kStateIdle);
-    for (int i = 0; i < 20 && !(gGameState == kStatePassing && gMain.PlayStep == kPassChoosing); ++i) Ticks(1);
-    ASSERT_EQ(gGameState, kStatePassing);
+    TicksUntilIdle();
+    for (int i = 0; i < 20 && !(gGameState == state && gMain.PlayStep == 0); ++i) Ticks(1);
+    ASSERT_EQ(gGameState, state);
+    if (state == kStatePassing) EXPECT_EQ(CountCards(gHands[1]), 13);
+  }
+  QPoint ArrowCentre() {
+    const Rect r = w->View().GetPassArrowRect();
+    return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  }
+  // A solo game at its pass with three cards chosen, and the left button pressed on the arrow
+  // through the window; where it was pressed. The press returns at once: no event loop of its
+  // own waits for the release (should one run again, the test fails rather than hangs).
+  QPoint PressTheArmedArrow() {
+    InstallGame();
+    Open();
+    Activate();
+    StartSoloGame();
+    ChooseThreeToPass();
+    const QPoint at = w->Table->mapTo(w.get(), ArrowCentre());
+    int loopLevel = -1;
+    QTimer::singleShot(0, [&loopLevel] {
+      loopLevel = QThread::currentThread()->loopLevel();
+      if (loopLevel > 0) QCoreApplication::exit(1);
+    });
+    QTest::mousePress(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(loopLevel, 0) << "the press ran an event loop of its own";
+    return at;
   }
   // Clicks the first three cards of the hand into the pass.
   void ChooseThreeToPass() {
@@ -173,6 +227,21 @@ TEST_F(MainWindowTest, StartsWithTheDefaultPlugInsAndTheBeginText) {
   EXPECT_EQ(w->AddPlayer1->actions().size(), 5);
 }
 
+// The heavy dialogs are made when first wanted, so the window shows without waiting for them.
+TEST_F(MainWindowTest, TheRulesAndMoonDialogsAreMadeAtFirstUse) {
+  InstallGame();
+  Open();
+  EXPECT_TRUE(w->findChildren<Tfrmgamerules*>().isEmpty());
+  EXPECT_TRUE(w->findChildren<TfrmShotMoon*>().isEmpty());
+  QTimer::singleShot(0, [] {
+    auto* rules = qobject_cast<Tfrmgamerules*>(QApplication::activeModalWidget());
+    ASSERT_NE(rules, nullptr);
+    rules->reject();
+  });
+  w->Rules1->trigger();
+  EXPECT_EQ(w->findChildren<Tfrmgamerules*>().size(), 1);
+}
+
 TEST_F(MainWindowTest, AClickAtRow419ReachesTheTableAndRow420DoesNot) {
   InstallGame();
   Open();
@@ -193,28 +262,111 @@ TEST_F(MainWindowTest, AClickAtRow419ReachesTheTableAndRow420DoesNot) {
   EXPECT_EQ(w->GetLastClickPoint(), QPoint(300, 419));
 }
 
-// The hook takes the press before any widget sees it; the button's release must still reach
-// the arrow's tracking, or the pass never goes and the game waits for ever.
-TEST_F(MainWindowTest, AClickOnTheReadyArrowSendsThePass) {
+// Every card of the deck is in exactly one place: a hand, the pass or the cards received.
+// A second exchange of the same pass would lose three and count others twice.
+void ExpectEveryCardOnce() {
+  int seen[kDeckSize] = {};
+  int total = 0;
+  const auto count = [&](const uint8_t* cards, int size) {
+    for (int i = 0; i < size; ++i) {
+      if (cards[i] >= kDeckSize) continue;
+      ++seen[cards[i]];
+      ++total;
+    }
+  };
+  for (Seat seat = 1; seat <= 4; ++seat) count(gHands[seat], kHandSlots);
+  count(gPassSet, 3);
+  count(gMain.ReceivedPassSet, 3);
+  EXPECT_EQ(total, kDeckSize);
+  for (int card = 0; card < kDeckSize; ++card) EXPECT_EQ(seen[card], 1) << "card " << card;
+}
+
+struct ArrowRelease {
+  const char* what;
+  QPoint offset;  // from the arrow's centre
+  bool passes;
+};
+
+TEST_F(MainWindowTest, APressAndAReleaseOnTheArmedArrowPassOnce) {
+  const ArrowRelease cases[] = {
+      {"released on the arrow", {1, 1}, true},
+      {"released off it", {0, 200}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir root;
+    Fresh(root);
+    const QPoint at = PressTheArmedArrow();
+    EXPECT_EQ(gMain.PlayStep, kPassChoosing) << "the press alone passes nothing";
+    EXPECT_TRUE(w->View().PassArrowHeld());
+    EXPECT_EQ(w->View().GetPassArrowState(), 3);
+    Ticks(3);  // the game goes on meanwhile
+    EXPECT_EQ(gMain.PlayStep, kPassChoosing);
+    QTest::mouseMove(w->windowHandle(), at + c.offset);
+    QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, at + c.offset);
+    EXPECT_FALSE(w->View().PassArrowHeld());
+    EXPECT_EQ(gMain.PlayStep, c.passes ? kPassReceivedShown : kPassChoosing);
+    ExpectEveryCardOnce();
+    if (c.passes) {
+      EXPECT_EQ(CountPassSetCards(gMain.ReceivedPassSet), 3);
+      Click({300, 150});
+      for (Seat seat = 1; seat <= 4; ++seat) EXPECT_EQ(CountCards(gHands[seat]), 13) << "seat " << seat;
+    } else {
+      EXPECT_EQ(CountPassSetCards(gPassSet), 3) << "still chosen";
+    }
+    w.reset();
+  }
+}
+
+TEST_F(MainWindowTest, EnterDuringAHeldPressPassesOnceAndTheReleaseDoesNothing) {
+  const QPoint at = PressTheArmedArrow();
+  Key(Qt::Key_Return);
+  EXPECT_EQ(gMain.PlayStep, kPassReceivedShown);
+  EXPECT_FALSE(w->View().PassArrowHeld());
+  ExpectEveryCardOnce();
+  Card received[3];
+  std::copy(gMain.ReceivedPassSet, gMain.ReceivedPassSet + 3, received);
+  QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+  EXPECT_EQ(gMain.PlayStep, kPassReceivedShown) << "the release took nothing";
+  EXPECT_TRUE(std::equal(received, received + 3, gMain.ReceivedPassSet));
+  ExpectEveryCardOnce();
+}
+
+// The release can go astray: another window takes the focus while the button is down. The
+// hold ends there; the release that comes later passes nothing, and the next click does.
+TEST_F(MainWindowTest, AHoldEndsWhenTheWindowLosesTheFocus) {
+  const QPoint at = PressTheArmedArrow();
+  ASSERT_TRUE(w->View().PassArrowHeld());
+  QWidget other;
+  other.show();
+  QCoreApplication::processEvents();
+  QApplication::setActiveWindow(&other);
+  EXPECT_FALSE(w->View().PassArrowHeld());
+  EXPECT_EQ(w->View().GetPassArrowState(), 2) << "no longer lit";
+  other.hide();
+  QCoreApplication::processEvents();
+  Activate();
+  QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+  EXPECT_EQ(gMain.PlayStep, kPassChoosing);
+  Click(ArrowCentre());
+  EXPECT_EQ(gMain.PlayStep, kPassReceivedShown);
+  ExpectEveryCardOnce();
+}
+
+// The tick takes the pointer from the mouse events the window got, not from the display
+// server: the arrow lights under a pointer the window saw move there.
+TEST_F(MainWindowTest, TheTickFollowsThePointerTheWindowSaw) {
   InstallGame();
   Open();
   Activate();
   StartSoloGame();
   ChooseThreeToPass();
-  const Rect arrow = w->View().GetPassArrowRect();
-  const QPoint at = w->Table->mapTo(w.get(), QPoint((arrow.left + arrow.right) / 2, (arrow.top + arrow.bottom) / 2));
-  QTimer::singleShot(0, w.get(), [this, at] {
-    QTest::mouseMove(w->windowHandle(), at + QPoint(1, 1));
-    QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, at + QPoint(1, 1));
-  });
-  // Should the release be lost again, the tracking is ended so that the test fails, not hangs.
-  QTimer lost;
-  lost.setSingleShot(true);
-  QObject::connect(&lost, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-  lost.start(10000);
-  QTest::mousePress(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-  EXPECT_TRUE(lost.isActive()) << "the release never reached the arrow";
-  EXPECT_NE(gMain.PlayStep, kPassChoosing);  // the pass went
+  QTest::mouseMove(w->windowHandle(), w->Table->mapTo(w.get(), ArrowCentre()));
+  Ticks(1);
+  EXPECT_EQ(w->View().GetPassArrowState(), 3);
+  QTest::mouseMove(w->windowHandle(), w->Table->mapTo(w.get(), QPoint(20, 20)));
+  Ticks(1);
+  EXPECT_EQ(w->View().GetPassArrowState(), 2);
 }
 
 TEST_F(MainWindowTest, KeysTypedIntoTheChatLineNeverReachTheTable) {
@@ -266,6 +418,62 @@ TEST_F(MainWindowTest, AnInactiveWindowGetsNothingAndNothingIsReplayedLater) {
   EXPECT_EQ(playAsked, 1);
 }
 
+// The timer keeps firing while a dialog is open or a step of the game waits inside a question;
+// the game is not stepped from there, so no step runs twice at once and nobody plays behind it.
+TEST_F(MainWindowTest, NoTickStepsTheGameWhileADialogIsOpen) {
+  InstallGame();
+  Open();
+  Activate();
+  StartSoloGame();
+  ChooseThreeToPass();
+  Key(Qt::Key_Return);
+  ASSERT_EQ(gMain.PlayStep, kPassReceivedShown);
+  Click({300, 150});  // the received cards are dealt in
+  TicksUntilIdle();
+  Ticks(1);
+  ASSERT_EQ(gGameState, kStateTrickPlay);
+  if (gSeatToPlay == 1) {
+    int16_t slot = 0;
+    while (slot < 13 && !IsLegalPlay(gHands[1], slot)) ++slot;
+    Click(SlotCentre(slot));
+  }
+  // The next tick has something to do: a computer seat plays, or seat 1's card goes down.
+  ASSERT_TRUE(gSeatToPlay != 1 || gMain.PlayStep == kPlayPlaceCard);
+  const auto snapshot = [] {
+    return std::vector<int>{gMain.PlayStep, gSeatToPlay, gTricks[0][1], gTricks[0][2], gTricks[0][3], gTricks[0][4]};
+  };
+  const std::vector<int> before = snapshot();
+
+  QDialog dialog(w.get());
+  dialog.setModal(true);
+  QTimer::singleShot(0, &dialog, [&] {
+    Ticks(40);
+    dialog.accept();
+  });
+  dialog.exec();
+  EXPECT_EQ(snapshot(), before) << "nobody played behind the dialog";
+  Activate();
+  Ticks(40);
+  EXPECT_NE(snapshot(), before);
+}
+
+TEST_F(MainWindowTest, ATickWhileAClickAsksItsQuestionStepsNothing) {
+  InstallGame();
+  Open();
+  Activate();
+  uint32_t scheduledInside = 1;
+  whileAsked = [&] {
+    gAmbientTimes[0] = 0;  // a tick of the game schedules the location's next animation
+    Ticks(5);
+    scheduledInside = gAmbientTimes[0];
+  };
+  Click({300, 300});
+  ASSERT_EQ(playAsked, 1);
+  EXPECT_EQ(scheduledInside, 0u);
+  Ticks(1);
+  EXPECT_NE(gAmbientTimes[0], 0u);
+}
+
 TEST_F(MainWindowTest, TheWelcomeQuestionIsAskedOnceOnAFirstRun) {
   InstallGame();
   Open();
@@ -296,19 +504,31 @@ TEST_F(MainWindowTest, ACtrlKeyReachesTheTableAndStillFiresItsShortcut) {
   InstallGame();
   Open();
   Activate();
-  ASSERT_EQ(gTelepathy, 0);
-  Key(Qt::Key_T, Qt::ControlModifier);
+  ASSERT_EQ(gGameState, kStateIdle);
+  Key(Qt::Key_N, Qt::ControlModifier);
   EXPECT_TRUE(w->CtrlKeyDown);
-  EXPECT_EQ(w->LastMessage[2], uint32_t('T'));
-  EXPECT_EQ(gTelepathy, 1);  // the menu shortcut ran
-  EXPECT_TRUE(w->Telepathy1->isChecked());
-  ASSERT_EQ(messages.size(), 1u);  // told once what telepathy does
-  Key(Qt::Key_T, Qt::ControlModifier);
-  EXPECT_EQ(gTelepathy, 0);
-  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_EQ(w->LastMessage[2], uint32_t('N'));
+  EXPECT_NE(gGameState, kStateIdle);  // the menu shortcut ran
   Key(Qt::Key_G, Qt::ShiftModifier);
   EXPECT_FALSE(w->CtrlKeyDown);
   EXPECT_TRUE(w->ShiftKeyDown);
+}
+
+// Telepathy has no heads to click on yet: its item and Ctrl+T stay off. Its notice, once it
+// is on, is told once a run.
+TEST_F(MainWindowTest, TelepathyIsOffUntilThereAreThoughtsToShow) {
+  InstallGame();
+  Open();
+  Activate();
+  EXPECT_FALSE(w->Telepathy1->isEnabled());
+  Key(Qt::Key_T, Qt::ControlModifier);
+  EXPECT_EQ(gTelepathy, 0);
+  EXPECT_TRUE(messages.empty());
+  w->Telepathy1Click();
+  w->Telepathy1Click();
+  w->Telepathy1Click();
+  EXPECT_EQ(gTelepathy, 1);
+  EXPECT_EQ(messages.size(), 1u);
 }
 
 TEST_F(MainWindowTest, TheMenusFollowTheGame) {
@@ -319,8 +539,9 @@ TEST_F(MainWindowTest, TheMenusFollowTheGame) {
   EXPECT_FALSE(w->Undo1->isEnabled());
   EXPECT_FALSE(w->Network1->menuAction()->isEnabled());
   EXPECT_TRUE(w->Tutor1->isEnabled());
-  // The game's own entry in the switch list is off, never a dead click.
-  EXPECT_FALSE(w->SwitchTo[0]->isEnabled());
+  // What arrives later is off, never a dead click.
+  for (QAction* later : {w->SwitchTo[0], w->Telepathy1})
+    EXPECT_FALSE(later->isEnabled()) << later->text().toStdString();
   for (QAction* dialog : {w->Preferences1, w->Opponents1, w->SoloStats1})
     EXPECT_TRUE(dialog->isEnabled()) << dialog->text().toStdString();
   EXPECT_TRUE(w->Rules1->isEnabled());
@@ -372,6 +593,115 @@ TEST_F(MainWindowTest, QuittingSavesTheSettingsAndUnloadsThePlugIns) {
   ASSERT_TRUE(key);
   EXPECT_EQ(key->ReadString("400", ""), "plaTov.dll");
   EXPECT_EQ(key->ReadString("399", ""), "locLunaford.dll");
+}
+
+int32_t SavedShared(const char* name) {
+  const auto key = reviva::RegistryKey::Open(kSharedKeyPath, false);
+  return key ? key->ReadInteger(name, -100) : -100;
+}
+
+TEST_F(MainWindowTest, TheTutorOnAndOffLeavesTheSavedSpeed) {
+  InstallGame();
+  Open();
+  Activate();
+  gGameDelay = 3;
+  w->Tutor1->trigger();
+  EXPECT_EQ(gTutor, 1);
+  w->Tutor1->trigger();
+  EXPECT_EQ(gTutor, 0);
+  EXPECT_EQ(gGameDelay, 3);
+  w->close();
+  EXPECT_EQ(SavedShared("20008"), 3);
+  EXPECT_EQ(SavedShared("117"), 0);
+}
+
+// Quitting while the computer finishes the hand saves the player's own speed and no
+// computer on seat 1.
+TEST_F(MainWindowTest, QuittingDuringTheAutoFinishSavesWhatItPutAside) {
+  InstallGame();
+  Open();
+  Activate();
+  gRules.passing = 0;
+  gGameDelay = 4;
+  StartSoloGame(kStateTrickPlay);
+  for (int i = 0; i < 200 && !(gSeatToPlay == 1 && gMain.PlayStep == kPlayChoose); ++i) Ticks(1);
+  ASSERT_EQ(gSeatToPlay, 1);
+  const Rect lantern = w->View().GetLocationAnimationRect();
+  Click({(lantern.left + lantern.right) / 2, (lantern.top + lantern.bottom) / 2});
+  ASSERT_EQ(gAutoFinish, 1);
+  ASSERT_EQ(gGameDelay, 0);
+  w->close();
+  EXPECT_EQ(SavedShared("20008"), 4);
+  EXPECT_EQ(SavedShared("118"), 0);
+}
+
+std::string SavedSharedText(const char* name) {
+  const auto key = reviva::RegistryKey::Open(kSharedKeyPath, false);
+  return key ? key->ReadString(name, "") : std::string();
+}
+
+// The place saved is the place restored: ten starts leave the window where the player put it.
+TEST_F(MainWindowTest, TenStartsLeaveTheWindowWhereItWas) {
+  InstallGame();
+  {
+    auto key = reviva::RegistryKey::Open(kSharedKeyPath, true);
+    ASSERT_TRUE(key->WriteString("504", "150,220"));
+    ASSERT_TRUE(key->WriteInteger("123", 0));
+    ASSERT_TRUE(key->WriteInteger("115", 0));  // no quit sound to wait for
+  }
+  QPoint expected(220, 150);
+  for (int start = 0; start < 10; ++start) {
+    Fresh(settings);
+    Open();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->geometry().topLeft(), expected) << "start " << start;
+    if (start == 4) {
+      // The player moves it once; from then on it stays there.
+      expected = QPoint(300, 90);
+      w->setGeometry(QRect(expected, w->size()));
+    }
+    w->close();
+    w.reset();
+    EXPECT_EQ(SavedSharedText("504"), std::to_string(expected.y()) + "," + std::to_string(expected.x()));
+  }
+}
+
+// The window's size is the table's (and the chat panel's): a resize or a maximise asked of it
+// leaves it as it was, and only the chat panel makes it taller.
+TEST_F(MainWindowTest, TheWindowKeepsItsSizeAgainstAResizeAndAMaximise) {
+  InstallGame();
+  Open();
+  Activate();
+  QCoreApplication::processEvents();
+  const QSize size = w->size();
+  EXPECT_EQ(size.width(), 618);
+  EXPECT_EQ(w->minimumSize(), size);
+  EXPECT_EQ(w->maximumSize(), size);
+  EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+  w->resize(size + QSize(200, 150));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w->size(), size);
+  w->showMaximized();
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(w->isMaximized());
+  EXPECT_EQ(w->size(), size);
+  EXPECT_EQ(w->Table->geometry(), QRect(0, 0, 618, 420));
+
+  w->ShowChatPanel();
+  QCoreApplication::processEvents();
+  const QSize withChat = w->size();
+  EXPECT_EQ(withChat.width(), 618);
+  EXPECT_GT(withChat.height(), size.height());
+  const int history = w->ChatHistory->height();
+  w->resize(withChat + QSize(100, 60));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w->width(), 618) << "never wider";
+  EXPECT_EQ(w->height(), withChat.height() + 60) << "taller with the chat panel";
+  EXPECT_EQ(w->ChatHistory->height(), history + 60) << "the history grew with it";
+  w->resize(618, 300);
+  QCoreApplication::processEvents();
+  EXPECT_GE(w->centralWidget()->height(), kTableHeight + kChatPanelHeight) << "never shorter than the panel";
 }
 
 TEST_F(MainWindowTest, ASiblingThatIsNotInstalledIsReportedAndTheGameGoesOn) {
@@ -561,13 +891,13 @@ TEST_F(MainWindowTest, AScriptedSoloHandIsPlayedByClicksThroughTheWindow) {
   EXPECT_TRUE(scored);
   EXPECT_NE(w->View().Status().CurrentText(), "Click here to begin");
 
-  // The totals stay on the score board until a click; then the next hand is dealt.
-  EXPECT_TRUE(w->View().RevivaLocation().IsScoreBoardShown());
-  EXPECT_EQ(w->View().RevivaLocation().ShownScore(1), gTotalScores[1]);
-  Ticks(3);
+  // The tally counts up to the new totals, which stay on the board until the next hand is dealt.
+  TicksUntilIdle();
   EXPECT_EQ(gMain.PlayStep, kPlayEndHand);
-  Click({300, 150});
-  Ticks(3);
+  EXPECT_TRUE(w->View().RevivaLocation().IsScoreBoardShown());
+  for (Seat seat = 1; seat <= 4; ++seat) EXPECT_EQ(w->View().RevivaLocation().ShownScore(seat), gTotalScores[seat]);
+  for (int i = 0; i < 40 && !(gGameState == kStatePassing && gMain.PlayStep == kPassChoosing); ++i) Ticks(1);
+  EXPECT_FALSE(w->View().RevivaLocation().IsScoreBoardShown());
   EXPECT_EQ(gTrickNumber, 0);
   EXPECT_EQ(CountCards(gHands[1]), 13);
 

@@ -3,9 +3,14 @@
 // moon question answered by the shoot-the-moon dialog.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -111,6 +116,59 @@ TEST_F(ShotMoonDialogTest, KeysGAndTAnswerWithoutTheDialog) {
   EXPECT_EQ(AskShootMoonChoice(GameInput::Key('T'), &didSomething, &answered), 0);
   EXPECT_TRUE(answered);
   EXPECT_FALSE(dialogs.ShotMoon().isVisible());
+}
+
+// Runs `look` on the box the next question shows, then presses its button `answer`.
+void AnswerNextBox(std::function<void(QMessageBox&)> look, QMessageBox::StandardButton answer) {
+  QTimer::singleShot(0, [look = std::move(look), answer] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    look(*box);
+    box->button(answer)->click();
+  });
+}
+
+// Yes opens the Puppets dialog; No reads "No thanks".
+TEST(PromptDialogs, TheWelcomeQuestionOffersYesAndNoThanks) {
+  QWidget owner;
+  PromptDialogs dialogs(&owner);
+  AnswerNextBox(
+      [](QMessageBox& box) {
+        EXPECT_TRUE(box.button(QMessageBox::Yes)->isEnabled());
+        EXPECT_EQ(box.button(QMessageBox::No)->text(), "No thanks");
+      },
+      QMessageBox::Yes);
+  EXPECT_TRUE(dialogs.AskWelcome());
+  AnswerNextBox([](QMessageBox&) {}, QMessageBox::No);
+  EXPECT_FALSE(dialogs.AskWelcome());
+}
+
+// Asked at start-up, before the main window is placed: the question stands in the middle of
+// the screen, wherever the window happens to be.
+TEST(PromptDialogs, TheFullScreenQuestionStandsInTheMiddleOfTheScreen) {
+  QWidget owner;
+  owner.setGeometry(0, 0, 100, 80);
+  owner.show();
+  PromptDialogs dialogs(&owner);
+  const QPoint middle = owner.screen()->availableGeometry().center();
+  AnswerNextBox(
+      [middle](QMessageBox& box) {
+        const QPoint centre = box.geometry().center();
+        EXPECT_LE(std::abs(centre.x() - middle.x()), 2) << centre.x();
+        EXPECT_LE(std::abs(centre.y() - middle.y()), 2) << centre.y();
+      },
+      QMessageBox::Yes);
+  EXPECT_TRUE(dialogs.AskRunFullScreen("Run in full screen mode?"));
+}
+
+TEST(PromptDialogs, TheShootTheMoonDialogIsMadeAtFirstUse) {
+  QWidget owner;
+  PromptDialogs dialogs(&owner);
+  EXPECT_FALSE(dialogs.ShotMoonMade());
+  EXPECT_TRUE(owner.findChildren<TfrmShotMoon*>().isEmpty());
+  TfrmShotMoon& dialog = dialogs.ShotMoon();
+  EXPECT_TRUE(dialogs.ShotMoonMade());
+  EXPECT_EQ(&dialogs.ShotMoon(), &dialog);
 }
 
 }  // namespace

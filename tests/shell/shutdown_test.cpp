@@ -4,10 +4,18 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <string>
 #include <vector>
 
+#include "gamewiring.h"
+#include "preferencehost.h"
+#include "preferences.h"
+#include "programresources.h"
+#include "quietwindows.h"
 #include "recordingsteps.h"
+#include "resetfortests.h"
+#include "settingsroot.h"
 
 namespace {
 
@@ -49,6 +57,42 @@ TEST(Shutdown, ASiblingStartsOnlyFromARunnableFileInTheFolder) {
   EXPECT_EQ(SiblingNotFoundText("pemrygin"),
             "We're sorry, but we could not find the pemrygin application.\nPlease try reinstalling the card "
             "table package, or visit\nhttps://www.quenderly.example/ for more assistance.");
+}
+
+struct KeptMessages : ShellPrompts {
+  void ShowMessage(const std::string& text) override { told.push_back(text); }
+  std::vector<std::string> told;
+};
+
+// A folder that cannot be written loses the settings: the player hears of it, once a run,
+// however often the game saves (a switch to a sibling saves, then its close saves again).
+TEST(Shutdown, SettingsThatCannotBeSavedAreToldOnce) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QFile blocker(dir.filePath("blocked"));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  const std::string root = dir.filePath("blocked/reviva").toStdString();
+  reviva::SetSettingsRoot(root);
+  QWidget owner;
+  QuietWindows windows;
+  KeptMessages prompts;
+  {
+    GameWiring game(".", reviva::ProgramResources(), owner, windows, &prompts);
+    reviva::PreferenceHost host;
+    GameShutdownSteps steps(game, host);
+    gStartUpComplete = 0;
+    steps.SavePreferences();
+    EXPECT_TRUE(prompts.told.empty()) << "a start-up that failed saves nothing on purpose";
+    gStartUpComplete = 1;
+    steps.SavePreferences();
+    steps.SavePreferences();
+    ASSERT_EQ(prompts.told.size(), 1u);
+    EXPECT_EQ(prompts.told[0], SettingsNotSavedText(root));
+    EXPECT_NE(prompts.told[0].find(root), std::string::npos);
+  }
+  reviva::SetSettingsRoot("");
+  reviva::ResetForTests();
 }
 
 }  // namespace

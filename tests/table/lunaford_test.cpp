@@ -72,3 +72,32 @@ TEST(LunafordTable, DealtHandRendersEveryElement) {
   EXPECT_TRUE(changed(view.GetPassArrowRect()));
   ResetGameState();
 }
+
+// The game's own location: no pile, and no count coin on it, covers any slot of the hand, and
+// each coin lies inside its pile, which a pile shown on its own is clipped to.
+TEST(LunafordTable, PilesCoverNoHandSlotAndHoldTheirCoins) {
+  const std::string folder = RunFolder();
+  if (FindFileIgnoringCase(folder, kDefaultLocationFile).empty())
+    GTEST_SKIP() << "no " << kDefaultLocationFile << " in " << folder;
+  ResetLocationGlobals();
+  TfrmLocation location;
+  location.SetFolder(folder);
+  ASSERT_FALSE(location.LoadLocationPlugin(kDefaultLocationFile));
+  TableLayout& layout = location.Layout();
+  const auto overlaps = [](const Rect& a, const Rect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  };
+  for (Seat seat = 1; seat <= 4; ++seat) {
+    const Rect pile = layout.GetTrickPileRect(seat);
+    ASSERT_GT(RectWidth(pile), 0) << "seat " << int(seat);
+    for (int32_t n = 1; n <= kHandSlots; ++n) {
+      const Rect coin = layout.GetTrickPileStepPosition(seat, n);
+      EXPECT_TRUE(coin.left >= pile.left && coin.top >= pile.top && coin.right <= pile.right &&
+                  coin.bottom <= pile.bottom)
+          << "seat " << int(seat) << ", " << n << " tricks";
+    }
+    for (int16_t slot = 0; slot < kHandSlots; ++slot)
+      EXPECT_FALSE(overlaps(pile, layout.GetHandSlotRect(slot))) << "seat " << int(seat) << ", slot " << slot;
+  }
+  EXPECT_TRUE(location.TakePendingMessages().empty());
+}

@@ -142,6 +142,24 @@ TEST_F(TableRender, FullRedrawComposesEveryElementInPlace) {
   EXPECT_TRUE(rig.location.TakePendingMessages().empty());
 }
 
+// A seat without tricks has no pile, so nothing under its place is erased: neither when the
+// piles are shown after a trick nor inside another element's redraw.
+TEST_F(TableRender, NoPileErasesNothing) {
+  const Rect pile = rig.location.Layout().GetTrickPileRect(1);
+  rig.view.Cards().BlitSpriteToScreen(255, pile.left, pile.top);  // something lies there
+  ASSERT_EQ(rig.Screen(pile.left + 1, pile.top + 1), kBack);
+  const size_t shows = rig.shown.size();
+  rig.view.RedrawTrickPiles();
+  EXPECT_EQ(rig.Screen(pile.left + 1, pile.top + 1), kBack);
+  EXPECT_EQ(rig.Back(pile.left + 1, pile.top + 1), kBack);
+  EXPECT_EQ(rig.shown.size(), shows) << "nothing to show";
+  rig.view.ShowTrickCard(1, 0);
+  EXPECT_EQ(rig.Back(pile.left + 1, pile.top + 1), kBack);
+  gTricksTaken[1] = 1;
+  rig.view.RedrawTrickPiles();
+  EXPECT_EQ(rig.Screen(pile.left + 1, pile.top + 1), kPile[0]);
+}
+
 TEST_F(TableRender, HandSlotsShowEraseAndOutline) {
   gHands[1][3] = 255;
   rig.view.ShowHandSlot(12, 3);  // the king of spades
@@ -275,6 +293,43 @@ TEST(StatusLineWithoutPlace, StartsAtTheLeftEdgeAndReportsOnce) {
   const auto messages = rig.location.TakePendingMessages();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], "Error loading location rectangle id 505.");
+}
+
+// The name board stands across the status line here: a text beside it keeps the totals readable.
+TEST(StatusLineBesideTheNameBoard, StandsClearOfTheTotalsAndLeavesThemWhole) {
+  reviva::ResetForTestsScope fresh;
+  TableRig rig("LOCfoo.dll");
+  ASSERT_FALSE(rig.loadFailed);
+  StatusLine& status = rig.view.Status();
+  TfrmRevivaLocation& board = rig.view.RevivaLocation();
+  ASSERT_EQ(board.GetNameBoardRect(), (Rect{100, 170, 220, 200}));
+  const std::string text = "GAME OVER!";
+  rig.view.UpdateStatusText(text);
+  const int width = status.BoxRect().right - status.BoxRect().left;
+  const int centred = (kTableWidth - (width - 10)) / 2 - 5;
+  EXPECT_EQ(status.BoxRect().left, centred) << "without the board, where the location puts it";
+  ASSERT_GT(status.BoxRect().right, 100) << "the text must reach the board for this test";
+  ASSERT_LT(width + 8, 100) << "and fit beside it";
+
+  const int16_t scores[5] = {0, 101, 30, 40, 50};
+  board.SetScoreBoardScores(scores);
+  rig.view.UpdateStatusText(text);
+  const Rect box = status.BoxRect();
+  EXPECT_LE(box.right, 97);
+  EXPECT_GE(box.left, 0);
+  EXPECT_EQ(rig.Screen(box.left + 1, 185), kYellow);
+  EXPECT_EQ(rig.Screen(101, 180), kNameBoard) << "the board where the old box stood";
+  EXPECT_EQ(rig.Screen(101, 171), kNameBoard);
+
+  rig.view.EraseStatusText();
+  EXPECT_EQ(rig.Screen(box.left + 1, 185), kFelt);
+  EXPECT_EQ(rig.Screen(101, 180), kNameBoard);
+  rig.view.RedrawTable();
+  EXPECT_EQ(rig.Screen(101, 180), kNameBoard);
+
+  board.HideScoreBoard();
+  rig.view.UpdateStatusText(text);
+  EXPECT_EQ(status.BoxRect().left, centred);
 }
 
 TEST_F(TableRender, ScoreBoardShowsAndHides) {

@@ -246,6 +246,59 @@ TEST_F(RegistryKeyTest, AWriteReplacesTheFileWholeAndLeavesNoTemporaryFiles) {
   EXPECT_EQ(entries, std::vector<std::string>{"1.0.ini"});
 }
 
+ino_t Inode(const std::string& file) {
+  struct stat info {};
+  return ::stat(file.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+// Held writes read back through their key at once, reach the file together in one replace at
+// the commit, and until then the file is what it was.
+TEST_F(RegistryKeyTest, HeldWritesReachTheFileTogetherInOneReplace) {
+  auto key = Create();
+  ASSERT_TRUE(key->WriteInteger("150", 1));
+  ASSERT_TRUE(key->WriteString("gone", "soon"));
+  const std::string before = ReadFile(File());
+  const ino_t inode = Inode(File());
+  key->HoldWrites();
+  for (int i = 0; i < 40; ++i) ASSERT_TRUE(key->WriteInteger(std::to_string(1000 + i), i));
+  EXPECT_TRUE(key->WriteInteger("150", 0));
+  EXPECT_TRUE(key->WriteString("400", "plaRix.dll"));
+  EXPECT_TRUE(key->DeleteValue("gone"));
+  EXPECT_FALSE(key->WriteInteger("a/b", 1)) << "still never stored";
+  EXPECT_EQ(key->ReadInteger("150", 5), 0);
+  EXPECT_EQ(key->ReadString("400", ""), "plaRix.dll");
+  EXPECT_FALSE(key->Exists("gone"));
+  EXPECT_EQ(key->ValueNames().size(), 42u);
+  EXPECT_EQ(ReadFile(File()), before);
+  EXPECT_EQ(Inode(File()), inode);
+  EXPECT_EQ(RegistryKey::Open(kGameKey, false)->ReadInteger("150", 5), 1) << "another key sees the file";
+
+  EXPECT_TRUE(key->CommitWrites());
+  EXPECT_NE(Inode(File()), inode);
+  const auto fresh = RegistryKey::Open(kGameKey, false);
+  EXPECT_EQ(fresh->ReadInteger("150", 5), 0);
+  EXPECT_EQ(fresh->ReadInteger("1039", 0), 39);
+  EXPECT_EQ(fresh->ReadString("400", ""), "plaRix.dll");
+  EXPECT_FALSE(fresh->Exists("gone"));
+  // Committed, writes go straight to the file again.
+  const ino_t committed = Inode(File());
+  EXPECT_TRUE(key->WriteInteger("102", 100));
+  EXPECT_NE(Inode(File()), committed);
+  EXPECT_TRUE(key->CommitWrites()) << "nothing held";
+}
+
+TEST_F(RegistryKeyTest, AFailedCommitSaysSoAndKeepsNoneOfTheHeldWrites) {
+  auto key = Create();
+  ASSERT_TRUE(key->WriteInteger("150", 1));
+  key->HoldWrites();
+  key->WriteInteger("150", 0);
+  key->WriteInteger("102", 100);
+  std::filesystem::remove_all(root_ + "/Software/Quenderly/Reviva");
+  WriteFile(root_ + "/Software/Quenderly/Reviva", "not a folder");
+  EXPECT_FALSE(key->CommitWrites());
+  EXPECT_FALSE(key->Exists("102"));
+}
+
 TEST_F(RegistryKeyTest, TwoOpenKeysSeeEachOthersWrites) {
   auto first = Create();
   auto second = RegistryKey::Open(kGameKey, false);

@@ -1,8 +1,11 @@
 #include "preferences.h"
 
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "computerplayers.h"
 #include "gamestate.h"
@@ -400,6 +403,63 @@ TEST_F(PreferencesTest, SavingCreatesBothKeys) {
   EXPECT_TRUE(reviva::RegistryKey::KeyExists(kGameKeyPath));
   EXPECT_TRUE(reviva::RegistryKey::KeyExists(kSharedKeyPath));
   EXPECT_EQ(SettingsFiles().size(), 2u);  // no password was kept, so no protector key either
+}
+
+// Counts the files renamed into a folder, as a save's replace of a key's file does.
+class RenameCounter {
+ public:
+  explicit RenameCounter(const std::string& folder) : fd_(inotify_init1(IN_NONBLOCK)) {
+    EXPECT_GE(fd_, 0);
+    EXPECT_GE(inotify_add_watch(fd_, folder.c_str(), IN_MOVED_TO), 0) << folder;
+  }
+  ~RenameCounter() { ::close(fd_); }
+  int Count() {
+    alignas(inotify_event) char buffer[64 * 1024];
+    for (;;) {
+      const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+      if (n <= 0) return count_;
+      for (ssize_t at = 0; at < n;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+        ++count_;
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    }
+  }
+
+ private:
+  int fd_;
+  int count_ = 0;
+};
+
+std::string FolderOf(const char* keyPath) {
+  return std::filesystem::path(reviva::RegistryKey::KeyFilePath(keyPath)).parent_path().string();
+}
+
+TEST_F(PreferencesTest, ASaveReplacesEachKeyFileOnce) {
+  gStartUpComplete = 1;
+  ASSERT_TRUE(SavePreferences(host_));  // both keys exist now
+  RenameCounter game(FolderOf(kGameKeyPath));
+  RenameCounter shared(FolderOf(kSharedKeyPath));
+  gMyName = "Changed";
+  ASSERT_TRUE(SavePreferences(host_));
+  EXPECT_EQ(game.Count(), 1);
+  EXPECT_EQ(shared.Count(), 1);
+  EXPECT_EQ(SharedKey()->ReadString("20002", ""), "Changed");
+  EXPECT_EQ(SharedKey()->ReadInteger("22000", -1), 3) << "the pictures' values went with the rest";
+}
+
+// "123" of another type is no stored choice: the question is asked, and only a Yes turns full
+// screen on.
+TEST_F(PreferencesTest, AFullScreenChoiceOfTheWrongTypeIsAskedAgain) {
+  for (const bool yes : {false, true}) {
+    SharedKey()->WriteString("123", "0");
+    prompts_.questions.clear();
+    prompts_.answerYes = yes;
+    LoadPreferences(host_);
+    EXPECT_EQ(prompts_.questions.size(), 1u) << yes;
+    EXPECT_EQ(gFullScreen, yes ? 1 : 0);
+    reviva::ResetScreenMode();
+  }
 }
 
 }  // namespace

@@ -316,10 +316,11 @@ void TfrmSettings::ShowPortrait(const std::string& file) {
 
 void TfrmSettings::ShowPicture(const QImage& picture, bool shown) {
   chosenPicture_ = picture;
-  GlimmetImage->setPixmap(picture.isNull()
-                              ? QPixmap()
-                              : QPixmap::fromImage(picture.scaled(kPictureBox, kPictureBox, Qt::KeepAspectRatio,
-                                                                  Qt::SmoothTransformation)));
+  QImage fitted = picture;
+  // Own pictures are at most 64 x 80; anything larger is made to fit, nothing is enlarged.
+  if (fitted.width() > kPictureBox || fitted.height() > kPictureBox)
+    fitted = fitted.scaled(kPictureBox, kPictureBox, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  GlimmetImage->setPixmap(fitted.isNull() ? QPixmap() : QPixmap::fromImage(fitted));
   GlimmetImage->setVisible(shown);
 }
 

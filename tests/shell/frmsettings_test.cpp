@@ -21,20 +21,12 @@
 #include "ownpictures.h"
 #include "players.h"
 #include "preferences.h"
+#include "quietwindows.h"
 #include "resetfortests.h"
 #include "screenmode.h"
-#include "shellwindows.h"
 #include "toldmessages.h"
 
 namespace {
-
-struct QuietWindows : ShellWindows {
-  void UpdateMenus() override {}
-  void HideChatPanel() override {}
-  void ShowChatPanel() override {}
-  void BeginModal() override {}
-  void EndModal() override {}
-};
 
 // Pictures from files the test names, each "loading" unless it is listed as broken.
 class ScriptedPictures : public OwnPictures {

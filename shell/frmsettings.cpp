@@ -373,6 +373,8 @@ void TfrmSettings::FormShow() {
   UpdatePictureButton();
 
   NetworkPersonalNameLineEdit->setText(reviva::FromWindows1252(gMyName));
+  // A long name shows from its start, not from where typing would go on.
+  NetworkPersonalNameLineEdit->home(false);
   NetworkPersonaInitialsLineEdit->setText(reviva::FromWindows1252(gMyInitials));
   NetworkPersonaGenderMenu->setCurrentIndex(gMyGender >= 1 && gMyGender <= 2 ? gMyGender - 1 : -1);
   UpdatePreferencesOk();

@@ -262,26 +262,14 @@ TEST_F(HostSession, LeavingGivesThePlayersOwnRulesAndOpponentsBackAndNothingOfTh
 class JoinerSession : public SessionTest {
  protected:
   void SetUp() override {
-    host_ = peers::Host();
-    ASSERT_TRUE(host_);
-    TestTableOptions options;
-    options.mode = TestTableOptions::Mode::Join;
-    options.port = host_->port();
-    options.name = "Joe";
-    entry_ = std::make_unique<TestTableService>(options);
-    entryInstalled_.emplace(TableServiceSeam(), *entry_);
-    ASSERT_TRUE(PumpUntil([] { return IsInNetworkGame(); }));
     // The host hears of the arrival and of the profile the joiner sends for it.
-    const auto profile = ReceivePumping(*host_, kPlayerProfileMessage);
+    const auto profile = JoinHostedTable("Joe");
     ASSERT_TRUE(profile);
     me = profile->sender;
     EXPECT_EQ(std::get<PlayerProfileBody>(profile->body).newJoiner, 1);
     EXPECT_EQ(std::get<PlayerProfileBody>(profile->body).character, "Tov");
   }
-  void TearDown() override {
-    TerminateNetworkGame();
-    entryInstalled_.reset();
-  }
+  void TearDown() override { TerminateNetworkGame(); }
 
   // The host's list with the joiner at index position.
   PlayerListBody List(int count, int position, uint8_t reason = 0) {
@@ -299,9 +287,6 @@ class JoinerSession : public SessionTest {
     return list;
   }
 
-  std::unique_ptr<Game> host_;
-  std::unique_ptr<TestTableService> entry_;
-  std::optional<reviva::ScopedInstall<TableService>> entryInstalled_;
   NSpPlayerID me = 0;
 };
 

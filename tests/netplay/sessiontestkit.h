@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,6 +31,7 @@
 #include "tableservice.h"
 #include "tableview.h"
 #include "testpeers.h"
+#include "testtableservice.h"
 #include "wireformat.h"
 
 namespace reviva::netplay::testing {
@@ -113,6 +115,8 @@ class SessionTest : public ::testing::Test {
   }
   ~SessionTest() override {
     TerminateNetworkGame();
+    joinEntryInstalled_.reset();
+    host_.reset();
     peers_.clear();
     SetNetNotices(nullptr);
     reviva::netsprocket::ResetNetSprocketForTests();
@@ -131,6 +135,21 @@ class SessionTest : public ::testing::Test {
     HandleSessionEvent(game, kSessionHosted);
     port = reviva::netsprocket::GamePort(game);
     PumpUntil([] { return GetNetPlayerID(0) == kNSpHostID && !frmNetCommon.statusText.empty(); });
+  }
+
+  // A bare layer game hosts (host_) and the session joins it as the given player through the
+  // test entry; the profile the host then receives, none when the join failed.
+  std::optional<ParsedPeerMessage> JoinHostedTable(const std::string& name) {
+    host_ = peers::Host();
+    if (!host_) return std::nullopt;
+    TestTableOptions options;
+    options.mode = TestTableOptions::Mode::Join;
+    options.port = host_->port();
+    options.name = name;
+    joinEntry_ = std::make_unique<TestTableService>(options);
+    joinEntryInstalled_.emplace(TableServiceSeam(), *joinEntry_);
+    if (!PumpUntil([] { return IsInNetworkGame(); })) return std::nullopt;
+    return ReceivePumping(*host_, kPlayerProfileMessage);
   }
 
   // A bare layer player at the session's table, approved and told of his own arrival.
@@ -212,8 +231,12 @@ class SessionTest : public ::testing::Test {
   reviva::ScopedInstall<NetCharacters> charactersInstalled{NetCharactersSeam(), characters};
   reviva::ScopedInstall<NetworkSeat> seatInstalled{NetworkSeatSeam(), seat};
   uint16_t port = 0;
+  // The host of JoinHostedTable.
+  std::unique_ptr<Game> host_;
 
  private:
+  std::unique_ptr<TestTableService> joinEntry_;
+  std::optional<reviva::ScopedInstall<TableService>> joinEntryInstalled_;
   std::vector<std::unique_ptr<Game>> peers_;
 };
 

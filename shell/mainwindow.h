@@ -177,6 +177,8 @@ class Tfrmmain : public QMainWindow, public AppMessageTarget, public ShellWindow
   void Opponents1Click();
   void SoloStats1Click();
   void ShowScorePad1Click();
+  void Undo1Click();
+  void ShowLastTrick1Click();
   void Tutor1Click();
   void Telepathy1Click();
   void PemrysRevivaHelp1Click();

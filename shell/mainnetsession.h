@@ -11,12 +11,17 @@
 class QPlainTextEdit;
 class QWidget;
 class ShellWindows;
+class TfrmChatPalette;
 
 class MainNetSession : public NetSessionShell, public NetNotices, public RulesNetwork {
  public:
   MainNetSession(QWidget& owner, ShellWindows& windows) : owner_(owner), windows_(windows) {}
 
-  void SetChatHistory(QPlainTextEdit* history) { chatHistory_ = history; }
+  // The main window's chat history and the chat window.
+  void SetChatHistories(QPlainTextEdit* history, TfrmChatPalette* palette) {
+    chatHistory_ = history;
+    palette_ = palette;
+  }
   void SetQuiet(bool quiet) { quiet_ = quiet; }
 
   std::string MyInitials() override;
@@ -30,6 +35,8 @@ class MainNetSession : public NetSessionShell, public NetNotices, public RulesNe
   bool PersonaAsked() override;
   void SetPersonaAsked() override;
   bool SoundEffectsOn() override;
+  bool ShowBubbles() override;
+  bool TalkingPuppets() override;
 
   bool AskConfirm(const std::string& text) override;
   bool AskYesNo(const std::string& text) override;
@@ -40,6 +47,9 @@ class MainNetSession : public NetSessionShell, public NetNotices, public RulesNe
 
   void ShowMainWindowToFront() override;
   void ClearChatHistory() override;
+  void AddChatLine(const std::string& line) override;
+  void HideChatWindow() override;
+  void NetStatusShown(const std::string& text) override;
   void SetPreferencesOkAllowed(bool allowed) override;
 
   void HumanPlayerJoined(int index) override;
@@ -57,5 +67,6 @@ class MainNetSession : public NetSessionShell, public NetNotices, public RulesNe
   QWidget& owner_;
   ShellWindows& windows_;
   QPlainTextEdit* chatHistory_ = nullptr;
+  TfrmChatPalette* palette_ = nullptr;
   bool quiet_ = false;
 };

@@ -106,7 +106,9 @@ Tfrmmain::Tfrmmain(Options options)
   Table->setGeometry(0, 0, kClientWidth, kTableHeight);
   game_->SetTable(Table);
   BuildChatPanel(central_);
-  game_->Network().SetChatHistory(ChatHistory);
+  ConnectChatPanel();
+  game_->Network().SetTickGate([this] { return !StartingUp && !closed_ && !game_->InfoTip().Held(); });
+  game_->Network().SetStepGate([this] { return GameStepAllowed(); });
   BuildMenus();
   fullScreen_ = std::make_unique<FullScreenWindow>(*this, *central_, *Table, *ChatPanel, [this] {
     Table->resize(clientWidth_, kTableHeight);

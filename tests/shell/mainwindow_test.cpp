@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "chatpalette.h"
 #include "chatpanel.h"
 #include "datafolder.h"
 #include "formbubble.h"
@@ -398,6 +399,29 @@ TEST_F(MainWindowTest, TheTickFollowsThePointerTheWindowSaw) {
   QTest::mouseMove(w->windowHandle(), w->Table->mapTo(w.get(), QPoint(20, 20)));
   Ticks(1);
   EXPECT_EQ(w->View().GetPassArrowState(), 2);
+}
+
+TEST_F(MainWindowTest, TheChatWindowTakesThePanelsPlaceAndClosingItGivesItBack) {
+  InstallGame();
+  Open();
+  w->ShowChatPanel();
+  gShowBubblesPref = 0;
+  w->ShowChatWindow1Click();
+  ASSERT_NE(w->ChatPalette(), nullptr);
+  EXPECT_TRUE(w->ChatPalette()->isVisible());
+  EXPECT_FALSE(w->ChatText->isVisible());
+  EXPECT_EQ(gChatPaletteShown, 1);
+  EXPECT_EQ(gShowBubbles, 0);
+  w->ChatPalette()->close();
+  EXPECT_FALSE(w->ChatPalette()->isVisible());
+  EXPECT_TRUE(w->ChatText->isVisible());
+  EXPECT_EQ(gChatPaletteShown, 0);
+  EXPECT_EQ(gShowBubbles, 1);
+  // A table starts with the chat the player chose last.
+  gChatPaletteShown = 1;
+  w->ShowTableChat();
+  EXPECT_TRUE(w->ChatPalette()->isVisible());
+  EXPECT_FALSE(w->ChatText->isVisible());
 }
 
 TEST_F(MainWindowTest, KeysTypedIntoTheChatLineNeverReachTheTable) {

@@ -22,7 +22,6 @@
 #include "greeting.h"
 #include "help.h"
 #include "netmembership.h"
-#include "netsessionshell.h"
 #include "ownpictures.h"
 #include "peersession.h"
 #include "playerfiles.h"
@@ -467,14 +466,7 @@ void TfrmSettings::okClick() {
   gHostChangesLocation = Flag(NetworkHostChangeLocation);
   gHideServerWhenHost = Flag(SettingsHideServerWhenHost);
 
-  if (IsInNetworkGame()) {
-    if (gChatPaletteShown) {
-      windows_.HideChatPanel();
-    } else {
-      windows_.ShowChatPanel();
-      GetNetSessionShell().HideChatWindow();
-    }
-  }
+  if (IsInNetworkGame()) windows_.ShowTableChat();
 
   gMyName = reviva::Truncated(reviva::ToWindows1252(NetworkPersonalNameLineEdit->text()), kMyNameMax);
   gMyInitials = reviva::Truncated(reviva::ToWindows1252(NetworkPersonaInitialsLineEdit->text()), kMyInitialsMax);

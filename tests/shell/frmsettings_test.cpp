@@ -19,6 +19,7 @@
 #include "datafolder.h"
 #include "gamestate.h"
 #include "ownpictures.h"
+#include "peersession.h"
 #include "players.h"
 #include "preferences.h"
 #include "quietwindows.h"
@@ -47,6 +48,12 @@ class ScriptedPictures : public OwnPictures {
   std::vector<std::string> chosen;
   std::vector<std::string> broken;
   int refreshes = 0;
+};
+
+// The chat a network table starts with, counted.
+struct TableChatWindows : QuietWindows {
+  void ShowTableChat() override { ++tableChats; }
+  int tableChats = 0;
 };
 
 class SettingsDialogTest : public testing::Test {
@@ -82,7 +89,7 @@ class SettingsDialogTest : public testing::Test {
   DataFolder data;
   TfrmPlayers players;
   ScriptedPictures pictures;
-  QuietWindows windows;
+  TableChatWindows windows;
   ToldMessages told;
   std::vector<std::vector<uint8_t>> greetings;
   std::unique_ptr<TfrmSettings> dialog;
@@ -318,6 +325,20 @@ TEST_F(SettingsDialogTest, TheOwnPictureIsSetAndClearedOnlyAtOk) {
   d.ClearGlimmetButtonClick();
   EXPECT_TRUE(d.PendingPicturePath.empty());
   EXPECT_EQ(d.ClearGlimmetButton->text(), "Set...");
+}
+
+TEST_F(SettingsDialogTest, AtANetworkTableOkPutsBackTheChatTheTableShows) {
+  TfrmSettings& d = Dialog();
+  d.FormShow();
+  d.okClick();
+  EXPECT_EQ(windows.tableChats, 0);  // solo there is no chat
+  // A table stands open; with the identity kept nothing is sent on it.
+  int table = 0;
+  gNetGame = reinterpret_cast<NSpGameReference>(&table);
+  d.FormShow();
+  d.okClick();
+  gNetGame = nullptr;
+  EXPECT_EQ(windows.tableChats, 1);
 }
 
 TEST_F(SettingsDialogTest, TickingFullScreenTellsOfTheResolutionOnlyWhenThePlayerDoesIt) {

@@ -44,6 +44,22 @@ std::vector<std::string> ListPlayerFiles(const std::string& folder) {
   return files;
 }
 
+std::vector<std::string> ListPictureCharacterFolders(const std::string& folder) {
+  std::vector<std::string> folders;
+  std::error_code error;
+  fs::directory_iterator it(fs::path(folder.empty() ? "." : folder) / kPlugInsFolder, error);
+  if (error) return folders;
+  for (const auto& entry : it) {
+    std::error_code typeError;
+    if (!entry.is_directory(typeError)) continue;
+    const std::string name = entry.path().filename().string();
+    if (IsPlainFileName(name) && name.size() >= 2 && EqualsIgnoringCase(std::string_view(name).substr(0, 2), "HF"))
+      folders.push_back(name);
+  }
+  std::sort(folders.begin(), folders.end());
+  return folders;
+}
+
 std::string FindListedName(const std::vector<std::string>& list, std::string_view name) {
   for (const auto& entry : list) {
     if (EqualsIgnoringCase(entry, name)) return entry;

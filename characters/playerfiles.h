@@ -14,6 +14,10 @@ bool IsPlainFileName(std::string_view name);
 // Files of the folder that match "pla*.dll" (any case), sorted by name.
 std::vector<std::string> ListPlayerFiles(const std::string& folder);
 
+// The folders of "Plug Ins" under the game's folder that match "HF*" (any case), sorted by
+// name; empty when there is no such folder.
+std::vector<std::string> ListPictureCharacterFolders(const std::string& folder);
+
 // The entry of the list equal to name without regard to case; "" when none is.
 std::string FindListedName(const std::vector<std::string>& list, std::string_view name);
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "dibimage.h"
 #include "gamestate.h"
 #include "netplayers.h"
 #include "playerfiles.h"
@@ -16,6 +17,9 @@ TfrmPlayers* frmPlayers = nullptr;
 namespace {
 
 constexpr size_t kShortNameMax = 32;
+constexpr uint32_t kPortraitBitmap = 6000;
+constexpr int kPortraitWidth = 160;
+constexpr int kPortraitHeight = 100;
 constexpr size_t kDisplayNameMax = 256;
 
 // A missing bitmap or a damaged one stops the load with this reason.
@@ -199,6 +203,26 @@ bool TfrmPlayers::LoadPlayerPlugin(Seat seat, const std::string& file) {
   current = std::move(next);
   // What the previous character said is not the new one's.
   HideSpeechBubble(seat);
+  return false;
+}
+
+bool TfrmPlayers::LoadPortrait(const std::string& file, QImage& bitmap, QColor brush) const {
+  const auto failed = [&] {
+    if (bitmap.isNull()) bitmap = QImage(kPortraitWidth, kPortraitHeight, QImage::Format_RGB32);
+    bitmap.fill(brush);
+    return true;
+  };
+  // A picture character's portrait is a JPEG, read once picture characters are shown.
+  if (IsHFPuppet(file)) return failed();
+  const std::string listed = reviva::FindListedName(reviva::ListPlayerFiles(folder_), file);
+  if (listed.empty()) return failed();
+  std::string error;
+  const auto module = reviva::res::ResourceModule::Open(
+      (std::filesystem::path(folder_.empty() ? "." : folder_) / listed).string(), &error);
+  if (!module) return failed();
+  QImage picture = DibToPicture(module->Bitmap(kPortraitBitmap));
+  if (picture.isNull()) return failed();
+  bitmap = std::move(picture);
   return false;
 }
 

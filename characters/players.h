@@ -5,6 +5,7 @@
 // character on the table with its current layer, the animation of its eyes, mouth, poses and
 // gestures, and its voices, phrases and speech bubbles.
 #include <QColor>
+#include <QImage>
 #include <QPoint>
 #include <cstdint>
 #include <functional>
@@ -56,6 +57,11 @@ class TfrmPlayers : public Characters, public TablePuppets {
   bool GetSpeechHistory(Seat seat, int n, std::string& text) const;
   // The colour of the seat's chat lines.
   static QColor GetChatColor(Seat seat);
+
+  // The character's portrait for the dialogs (bitmap 6000 of a plug-in, 6000.jpg of a picture
+  // character). True on failure: the picture is then filled with the brush colour (160 x 100
+  // when it had no size).
+  bool LoadPortrait(const std::string& file, QImage& bitmap, QColor brush) const;
 
   // Where the voices play: the WAVE bytes and a pan (1 left, 2 right, 3 centre) give the slot
   // (-1 none); a slot is asked whether it still plays, and which sound it holds (its serial

@@ -1,15 +1,11 @@
 #include "plugins.h"
 
-#include <filesystem>
-
 #include "netplayers.h"
 #include "playerfiles.h"
 #include "players.h"
-#include "pluginstrings.h"
 #include "plugnames.h"
 #include "random.h"
 #include "resetfortests.h"
-#include "resourcemodule.h"
 #include "texts.h"
 
 int32_t gPlugInUpdateDepth = 0;
@@ -34,19 +30,9 @@ TfrmPlugIns::TfrmPlugIns(TfrmPlayers& players) : players_(players) {}
 
 void TfrmPlugIns::RefreshPlayerLists() {
   filePla_ = reviva::ListPlayerFiles(players_.Folder());
-  plaFile_.clear();
-  plaNames_.clear();
-  for (const auto& file : filePla_) {
-    std::string error;
-    const auto module =
-        reviva::res::ResourceModule::Open((std::filesystem::path(players_.Folder()) / file).string(), &error);
-    if (!module) continue;
-    std::string name;
-    GetPluginString(module.get(), 501, name);
-    if (name.empty()) continue;
-    plaFile_.push_back(file);
-    plaNames_.push_back(name);
-  }
+  NamedCharacterFiles named = ListNamedCharacters(players_.Folder(), filePla_);
+  plaFile_ = std::move(named.files);
+  plaNames_ = std::move(named.names);
 }
 
 void TfrmPlugIns::SetLocationLists(std::vector<std::string> files, std::vector<std::string> names) {

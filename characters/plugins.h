@@ -44,6 +44,13 @@ class TfrmPlugIns {
   const std::vector<std::string>& FilePla() const { return filePla_; }
   const std::vector<std::string>& PlaFile() const { return plaFile_; }
   const std::vector<std::string>& PlaNames() const { return plaNames_; }
+  const std::vector<std::string>& LocationFiles() const { return locationFiles_; }
+  const std::vector<std::string>& LocationNames() const { return locationNames_; }
+
+  // The location loaded now, as the host of the manager tells it.
+  std::string CurrentLocationFile() const {
+    return host_.currentLocationFile ? host_.currentLocationFile() : std::string();
+  }
 
   void BeginPlugInUpdate();
   void EndPlugInUpdate();

@@ -85,3 +85,17 @@ uint8_t GetPuppetGenderByFile(const std::string& folder, const std::string& file
   if (gender == kGenderOther) return GetPuppetGenderByName(folder, file);
   return static_cast<uint8_t>(gender);
 }
+
+NamedCharacterFiles ListNamedCharacters(const std::string& folder, const std::vector<std::string>& files) {
+  NamedCharacterFiles named;
+  for (const auto& file : files) {
+    const auto module = OpenListed(folder, file);
+    if (!module) continue;
+    std::string name;
+    GetPluginString(module.get(), 501, name);
+    if (name.empty()) continue;
+    named.files.push_back(file);
+    named.names.push_back(name);
+  }
+  return named;
+}

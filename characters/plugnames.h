@@ -4,6 +4,7 @@
 // plug-ins that give no usable gender word.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The name contains "HF " anywhere: a picture character's folder.
 bool IsHFPuppet(const std::string& name);
@@ -24,3 +25,11 @@ uint8_t GetPuppetGenderByName(const std::string& folder, const std::string& file
 // A draw of 1 or 2 (always taken), replaced by the library's gender word; no usable word leaves
 // it to GetPuppetGenderByName.
 uint8_t GetPuppetGenderByFile(const std::string& folder, const std::string& file);
+
+// The files of the list whose library has a display name (string 50501), with those names
+// position for position; the others are left out of every list of characters.
+struct NamedCharacterFiles {
+  std::vector<std::string> files;
+  std::vector<std::string> names;
+};
+NamedCharacterFiles ListNamedCharacters(const std::string& folder, const std::vector<std::string>& files);

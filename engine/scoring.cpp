@@ -277,7 +277,7 @@ std::string SoloStatsText() {
   if (gSoloPlayed <= 0) return "Because you have not yet finished \r a solo game, there are no results.";
   char text[256];
   std::snprintf(text, sizeof text, "Solo Games Played: %d\rWon: %d (%3.1f%%)\rLost: %d\rCurrent Streak: %s %d",
-                int(gSoloPlayed), int(gSoloWon), double(WinningPercent()), int(gSoloLost),
+                int(gSoloPlayed), int(gSoloWon), double(gSoloWon) / double(gSoloPlayed) * 100.0, int(gSoloLost),
                 gSoloLastWon ? "Won" : "Lost", int(gSoloStreak));
   return text;
 }

@@ -8,6 +8,8 @@
 #include "chathistory.h"
 #include "chatpalette.h"
 #include "frmgamerules.h"
+#include "frmopponents.h"
+#include "frmsettings.h"
 #include "peerbuilders.h"
 #include "peersession.h"
 #include "preferences.h"
@@ -39,6 +41,7 @@ void Print(const char* kind, const std::string& text) {
 
 std::string MainNetSession::MyInitials() { return gMyInitials; }
 std::string MainNetSession::MyPuppetFile() { return gMyPuppetFile; }
+uint32_t MainNetSession::MyGender() { return gMyGender; }
 bool MainNetSession::HideServerWhenHost() { return gHideServerWhenHost != 0; }
 bool MainNetSession::ShowRulesToJoiners() { return gShowRulesToJoiners != 0; }
 void MainNetSession::ClearShowRulesToJoiners() { gShowRulesToJoiners = 0; }
@@ -94,6 +97,12 @@ void MainNetSession::ShowRulesDialog() {
   ::ShowRulesDialog(*frmgamerules);
 }
 
+void MainNetSession::ShowIdentityPreferences() {
+  if (frmSettings == nullptr || quiet_) return;
+  OpenDialog open(windows_);
+  frmSettings->Execute(TfrmSettings::kIdentityPage);
+}
+
 void MainNetSession::ShowMainWindowToFront() {
   owner_.show();
   owner_.raise();
@@ -117,6 +126,26 @@ void MainNetSession::NetStatusShown(const std::string& text) {
 
 void MainNetSession::HideChatWindow() {
   if (palette_) palette_->hide();
+}
+
+void MainNetSession::SetPreferencesOkAllowed(bool allowed) {
+  if (frmSettings) frmSettings->SetPreferencesOkAllowed(allowed);
+}
+
+void MainNetSession::HumanPlayerJoined(int index) {
+  if (frmOpponents) frmOpponents->HumanPlayerJoined(index);
+}
+
+void MainNetSession::PlayerProfileChanged(int index) {
+  if (frmOpponents) frmOpponents->PlayerProfileChanged(index);
+}
+
+void MainNetSession::PlayerListChanged() {
+  if (frmOpponents) frmOpponents->PlayerListChanged();
+}
+
+void MainNetSession::HumanPlayerDropped(int index) {
+  if (frmOpponents) frmOpponents->HumanPlayerDropped(index);
 }
 
 void MainNetSession::ShowNotice(const std::string& text) {

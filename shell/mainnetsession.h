@@ -1,9 +1,9 @@
 #pragma once
 // The main window's side of a network table: the player's identity and preferences, the
 // questions and notices as dialogs over the main window (its message hook inert meanwhile),
-// and the Rules dialog's view of who decides the rules. In quiet mode (the test entry's seat
-// played by the computer) questions take their defaults and notices go to the standard output,
-// so no dialog waits for a click.
+// the Preferences and Puppets dialogs kept up with the table, and the Rules dialog's view of
+// who decides the rules. In quiet mode (the test entry's seat played by the computer) questions
+// take their defaults and notices go to the standard output, so no dialog waits for a click.
 #include "netnotices.h"
 #include "netsessionshell.h"
 #include "rulesnetwork.h"
@@ -26,6 +26,7 @@ class MainNetSession : public NetSessionShell, public NetNotices, public RulesNe
 
   std::string MyInitials() override;
   std::string MyPuppetFile() override;
+  uint32_t MyGender() override;
   bool HideServerWhenHost() override;
   bool ShowRulesToJoiners() override;
   void ClearShowRulesToJoiners() override;
@@ -42,12 +43,19 @@ class MainNetSession : public NetSessionShell, public NetNotices, public RulesNe
   RulesAnswer AskYesNoDontAsk(const std::string& text) override;
   bool AskCustomizePersona(const std::string& text) override;
   void ShowRulesDialog() override;
+  void ShowIdentityPreferences() override;
 
   void ShowMainWindowToFront() override;
   void ClearChatHistory() override;
   void AddChatLine(const std::string& line) override;
   void HideChatWindow() override;
   void NetStatusShown(const std::string& text) override;
+  void SetPreferencesOkAllowed(bool allowed) override;
+
+  void HumanPlayerJoined(int index) override;
+  void PlayerProfileChanged(int index) override;
+  void PlayerListChanged() override;
+  void HumanPlayerDropped(int index) override;
 
   void ShowNotice(const std::string& text) override;
   void ShowErrorBox(const std::string& text) override;

@@ -5,6 +5,7 @@
 #include "frmstatistics.h"
 #include "fullscreenwindow.h"
 #include "gamewiring.h"
+#include "ownpictures.h"
 
 int MainPreferenceHost::MainWindowWidth() { return window_.frameGeometry().width(); }
 
@@ -47,3 +48,11 @@ std::string MainPreferenceHost::CharacterFile(Seat seat) {
 std::string MainPreferenceHost::LocationFile() { return game_.Location().GetLocationFileName(); }
 
 int MainPreferenceHost::LocationView() { return game_.Location().GetLocationViewSetting(); }
+
+void MainPreferenceHost::LoadGlimmetSettings(const reviva::RegistryKey* sharedKey) {
+  pictures_.LoadGlimmetSettings(sharedKey);
+}
+
+void MainPreferenceHost::SaveGlimmetSettings(reviva::RegistryKey& sharedKey) {
+  pictures_.SaveGlimmetSettings(sharedKey);
+}

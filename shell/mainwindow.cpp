@@ -25,6 +25,8 @@
 #include "dropfiles.h"
 #include "frmgamehelpers.h"
 #include "frmgamerules.h"
+#include "frmopponents.h"
+#include "frmsettings.h"
 #include "frmstatistics.h"
 #include "fullscreenwindow.h"
 #include "gameflow.h"
@@ -35,11 +37,13 @@
 #include "mainpreferencehost.h"
 #include "netmembership.h"
 #include "netplayers.h"
+#include "ownpictures.h"
 #include "peersession.h"
 #include "preferences.h"
 #include "programresources.h"
 #include "programstrings.h"
 #include "random.h"
+#include "scoring.h"
 #include "screenmode.h"
 #include "sequencer.h"
 #include "startup.h"
@@ -92,6 +96,9 @@ Tfrmmain::Tfrmmain(Options options)
   }
   TfrmLocation& location = game_->Location();
   location.SetWindowWidth([this] { return NormalWidth(); });
+  ownPictures_ = std::make_unique<OwnPictures>();
+  // Made now: the network tells it whether OK is allowed even before it was first shown.
+  settings_ = new TfrmSettings(game_->Players(), *ownPictures_, *this, this);
 
   central_ = new QWidget(this);
   setCentralWidget(central_);
@@ -111,7 +118,7 @@ Tfrmmain::Tfrmmain(Options options)
   SetClientWidth(kClientWidth);
   SetClientHeight(526, kHiddenClientHeight, 0);
 
-  preferenceHost_ = std::make_unique<MainPreferenceHost>(*this, *fullScreen_, *game_);
+  preferenceHost_ = std::make_unique<MainPreferenceHost>(*this, *fullScreen_, *game_, *ownPictures_);
   steps_ = std::make_unique<GameShutdownSteps>(*game_, *preferenceHost_);
   connect(&location, &TfrmLocation::clientWidthWanted, this, [this](int width) { SetClientWidth(width); });
   locationMenus_ = new LocationMenus(location, Location1, View1, this);
@@ -136,6 +143,7 @@ Tfrmmain::~Tfrmmain() {
   steps_.reset();
   preferenceHost_.reset();
   fullScreen_.reset();
+  ownPictures_.reset();
   game_.reset();
   if (frmmain == this) frmmain = nullptr;
 }
@@ -214,18 +222,15 @@ void Tfrmmain::BuildMenus() {
   Clear1->setEnabled(false);
   Edit1->addSeparator();
   Preferences1 = item(Edit1, "Preferences...", ctrl(Qt::Key_Semicolon));
-  Preferences1->setEnabled(false);  // the Preferences dialog arrives later
 
   Game1 = bar->addMenu("&Game");
   Rules1 = item(Game1, "&Rules...", ctrl(Qt::Key_R));
   Opponents1 = item(Game1, "&Puppets...", ctrl(Qt::Key_P));
-  Opponents1->setEnabled(false);  // the Opponents dialog arrives later
   Game1->addSeparator();
   Location1 = Game1->addMenu("Location");
   View1 = Game1->addMenu("View");
   Game1->addSeparator();
   SoloStats1 = item(Game1, "Solo Stats...");
-  SoloStats1->setEnabled(false);
   ShowScorePad1 = item(Game1, "Show Score Pad", ctrl(Qt::Key_1));
   ShowLastTrick1 = item(Game1, "Show &Last Trick", ctrl(Qt::Key_L));
   ShowLastTrick1->setEnabled(false);
@@ -265,6 +270,9 @@ void Tfrmmain::BuildMenus() {
   connect(Quit1, &QAction::triggered, this, &Tfrmmain::Quit1Click);
   connect(Copy1, &QAction::triggered, this, &Tfrmmain::Copy1Click);
   connect(Rules1, &QAction::triggered, this, &Tfrmmain::Rules1Click);
+  connect(Preferences1, &QAction::triggered, this, &Tfrmmain::Preferences1Click);
+  connect(Opponents1, &QAction::triggered, this, &Tfrmmain::Opponents1Click);
+  connect(SoloStats1, &QAction::triggered, this, &Tfrmmain::SoloStats1Click);
   connect(ShowScorePad1, &QAction::triggered, this, &Tfrmmain::ShowScorePad1Click);
   connect(Undo1, &QAction::triggered, this, &Tfrmmain::Undo1Click);
   connect(ShowLastTrick1, &QAction::triggered, this, &Tfrmmain::ShowLastTrick1Click);
@@ -471,8 +479,7 @@ bool Tfrmmain::ChatHasFocus() const { return ChatText->hasFocus() || ChatHistory
 
 void Tfrmmain::AskWelcome() {
   gWelcomeAsked = 1;
-  // Yes opens the Opponents dialog once it exists; until then the question offers only No.
-  (void)game_->Prompts().AskWelcome();
+  if (game_->Prompts().AskWelcome()) Opponents1Click();
 }
 
 bool Tfrmmain::AppMessage(const HookMessage& message) {
@@ -578,6 +585,23 @@ void Tfrmmain::Rules1Click() {
   ShowRulesDialog(*rules_);
   EndModal();
 }
+
+void Tfrmmain::Preferences1Click() {
+  BeginModal();
+  settings_->Execute();
+  EndModal();
+}
+
+void Tfrmmain::Opponents1Click() {
+  if (!opponents_)
+    opponents_ = new TfrmOpponents(game_->Players(), game_->PlugIns(),
+                                   GetAppVersionString(reviva::ModuleStrings(*program_)), this);
+  BeginModal();
+  opponents_->exec();
+  EndModal();
+}
+
+void Tfrmmain::SoloStats1Click() { ShowSoloStats(); }
 
 void Tfrmmain::ShowScorePad1Click() {
   TfrmStatistics& pad = game_->ScorePadWindow();

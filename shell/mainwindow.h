@@ -29,6 +29,7 @@ class GameStartUp;
 class GameWiring;
 class LocationMenus;
 class MainPreferenceHost;
+class OwnPictures;
 class CreditsPeek;
 class ScreenTableView;
 class ShellPrompts;
@@ -37,6 +38,8 @@ class TfrmAboutImage;
 class TfrmBoss;
 class TfrmChatPalette;
 class TfrmLocation;
+class TfrmOpponents;
+class TfrmSettings;
 class TfrmPlayers;
 class TfrmGameHelpers;
 class TfrmPlugIns;
@@ -127,6 +130,8 @@ class Tfrmmain : public QMainWindow, public AppMessageTarget, public ShellWindow
   QAction* Quenderlycom1 = nullptr;
 
   // The game's parts the main window holds.
+  OwnPictures& Pictures() { return *ownPictures_; }
+  TfrmSettings& Settings() { return *settings_; }
   TfrmLocation& Location();
   ScreenTableView& View();
   TfrmPlayers& Players();
@@ -171,6 +176,9 @@ class Tfrmmain : public QMainWindow, public AppMessageTarget, public ShellWindow
   void Quit1Click() { close(); }
   void Copy1Click();
   void Rules1Click();
+  void Preferences1Click();
+  void Opponents1Click();
+  void SoloStats1Click();
   void ShowScorePad1Click();
   void Undo1Click();
   void ShowLastTrick1Click();
@@ -233,11 +241,14 @@ class Tfrmmain : public QMainWindow, public AppMessageTarget, public ShellWindow
   const reviva::res::ResourceModule* program_;
   std::unique_ptr<GameWiring> game_;
   std::unique_ptr<FullScreenWindow> fullScreen_;
+  std::unique_ptr<OwnPictures> ownPictures_;
   std::unique_ptr<MainPreferenceHost> preferenceHost_;
   std::unique_ptr<GameShutdownSteps> steps_;
   std::unique_ptr<GameStartUp> startUp_;
   std::unique_ptr<CreditsPeek> creditsPeek_;
   Tfrmgamerules* rules_ = nullptr;
+  TfrmSettings* settings_ = nullptr;
+  TfrmOpponents* opponents_ = nullptr;
   TfrmBoss* boss_ = nullptr;
   TfrmAboutImage* about_ = nullptr;
   TfrmChatPalette* chatPalette_ = nullptr;

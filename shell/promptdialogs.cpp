@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "frmshotmoon.h"
+#include "resultsdialog.h"
 #include "tabletext.h"
 
 namespace {
@@ -45,9 +46,6 @@ bool PromptDialogs::AskWelcome() {
   QMessageBox box(QMessageBox::Question, kTitle, FromWindows1252(WelcomeText()), QMessageBox::Yes | QMessageBox::No,
                   owner_);
   box.button(QMessageBox::No)->setText("No thanks");
-  // Yes opens the Opponents dialog, which is not there yet.
-  box.button(QMessageBox::Yes)->setEnabled(false);
-  box.setDefaultButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
 }
 
@@ -73,3 +71,10 @@ TfrmShotMoon& PromptDialogs::ShotMoon() {
 }
 
 int32_t PromptDialogs::AskShootMoonChoice() { return ShotMoon().exec(); }
+
+TfrmResultsDialog& PromptDialogs::Results() {
+  if (!results_) results_ = std::make_unique<TfrmResultsDialog>(owner_);
+  return *results_;
+}
+
+int32_t PromptDialogs::ShowStatistics(const std::string& text) { return Results().Show(text); }

@@ -1,9 +1,6 @@
 #include "startup.h"
 
-#include <QAction>
-#include <QMenu>
-
-#include "computerseats.h"
+#include "frmopponents.h"
 #include "gameflow.h"
 #include "gamestate.h"
 #include "gamewiring.h"
@@ -15,7 +12,6 @@
 #include "preferences.h"
 #include "shellwindows.h"
 #include "soundsystem.h"
-#include "tabletext.h"
 
 bool GameStartUp::StartUp() {
   gSavedOpponents.skill[1] = 4;
@@ -76,14 +72,4 @@ bool GameStartUp::LoadPlugInSettings() {
   return true;
 }
 
-void GameStartUp::BuildAddPlayerMenu() {
-  game_.PlugIns().RefreshPlayerLists();
-  addPlayerMenu_.clear();
-  // The host of a network table adds the computer player at the item's place of the list.
-  const auto& names = game_.PlugIns().PlaNames();
-  for (size_t i = 0; i < names.size(); ++i) {
-    const int position = int(i);
-    QObject::connect(addPlayerMenu_.addAction(FromWindows1252(names[i])), &QAction::triggered, &addPlayerMenu_,
-                     [position] { AddPlayerMenuClick(position); });
-  }
-}
+void GameStartUp::BuildAddPlayerMenu() { TfrmOpponents::BuildAddPlayerMenu(addPlayerMenu_, game_.PlugIns()); }

@@ -40,6 +40,7 @@ uint8_t gOpeningMovie = 1;
 uint8_t gHostChangesLocation = 1;
 uint8_t gShowRulesToJoiners = 1;
 uint8_t gShowCustomPuppets = 1;
+uint8_t gMyGender = 1;
 uint8_t gStartUpComplete = 0;
 
 void ResetPreferences() {
@@ -67,6 +68,7 @@ void ResetPreferences() {
   gHostChangesLocation = 1;
   gShowRulesToJoiners = 1;
   gShowCustomPuppets = 1;
+  gMyGender = 1;
   gStartUpComplete = 0;
 }
 

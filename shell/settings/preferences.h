@@ -44,6 +44,7 @@ extern uint8_t gOpeningMovie;         // play the intro movie at start
 extern uint8_t gHostChangesLocation;  // a joiner follows the host's location
 extern uint8_t gShowRulesToJoiners;
 extern uint8_t gShowCustomPuppets;  // show picture characters
+extern uint8_t gMyGender;           // 1 female, 2 male; kept with the player's own pictures
 
 // Set by the main window once start-up has run to its end; until then SavePreferences writes
 // nothing, so a start-up that failed leaves the settings as they were.

@@ -32,3 +32,20 @@ TEST(PlayerFiles, FindsListedNamesWithoutRegardToCase) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlayerFiles, ListsPictureCharacterFoldersOfPlugIns) {
+  DataFolder data;
+  data.MakeFolder("Plug Ins/HF Sam");
+  data.MakeFolder("Plug Ins/hf rosalind");
+  data.MakeFolder("Plug Ins/Cache");
+  data.MakeFolder("HF Outside");
+  data.Write("Plug Ins/HF File.jpg", "x");
+  const std::vector<std::string> expected = {"HF Sam", "hf rosalind"};
+  EXPECT_EQ(reviva::ListPictureCharacterFolders(data.Path()), expected);
+  DataFolder empty;
+  EXPECT_TRUE(reviva::ListPictureCharacterFolders(empty.Path()).empty());
+}
+
+}  // namespace

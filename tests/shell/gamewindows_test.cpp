@@ -5,9 +5,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -15,13 +17,19 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "aboutimage.h"
 #include "boss.h"
 #include "datafolder.h"
+#include "frmopponents.h"
+#include "frmsettings.h"
 #include "gamestate.h"
 #include "location.h"
 #include "mainwindow.h"
+#include "players.h"
+#include "preferences.h"
+#include "registrykey.h"
 #include "resetfortests.h"
 #include "settingsroot.h"
 #include "shellprompts.h"
@@ -35,11 +43,20 @@ struct GameWindowsTest : testing::Test {
   std::unique_ptr<Tfrmmain> w;
   int playAsked = 0;
 
+  bool answerWelcome = false;
+  std::vector<std::string> statistics;
+  int32_t statisticsAnswer = 1;
+
   struct Answers : ShellPrompts {
     explicit Answers(GameWindowsTest& test) : test(test) {}
     bool AskPlayGame() override {
       ++test.playAsked;
       return false;
+    }
+    bool AskWelcome() override { return test.answerWelcome; }
+    int32_t ShowStatistics(const std::string& text) override {
+      test.statistics.push_back(text);
+      return test.statisticsAnswer;
     }
     GameWindowsTest& test;
   } answers{*this};
@@ -169,6 +186,78 @@ TEST_F(GameWindowsTest, TheCreditsGoWhenTheFocusLeavesOrTheReleaseIsLost) {
                    Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QCoreApplication::sendEvent(w->windowHandle(), &move);
   EXPECT_EQ(gCreditsPictureShown, 0);
+}
+
+TEST_F(GameWindowsTest, PreferencesChangeTheSpeedAndTheBubblesAndTheyAreSavedAtTheClose) {
+  ASSERT_TRUE(w->Preferences1->isEnabled());
+  bool inert = false;
+  QTimer::singleShot(0, [&] {
+    ASSERT_TRUE(frmSettings && frmSettings->isVisible());
+    inert = !w->HookActive();
+    frmSettings->SettingsDelaySlider->setValue(4);
+    frmSettings->NetworkChatBubbleDurationSlider->setValue(4);
+    QTest::mouseClick(frmSettings->ok, Qt::LeftButton);
+  });
+  w->Preferences1->trigger();
+  EXPECT_TRUE(inert);
+  QApplication::setActiveWindow(w.get());
+  EXPECT_TRUE(w->HookActive());
+  EXPECT_EQ(gGameDelay, 0);
+  EXPECT_EQ(gBubbleDuration, 470);
+  w->close();
+  const auto key = reviva::RegistryKey::Open(kSharedKeyPath, false);
+  ASSERT_TRUE(key);
+  EXPECT_EQ(key->ReadInteger("20008", -1), 0);
+  EXPECT_EQ(key->ReadInteger("20014", -1), 470);
+}
+
+TEST_F(GameWindowsTest, PuppetsPutAnotherCharacterInASeat) {
+  ASSERT_TRUE(w->Opponents1->isEnabled());
+  QTimer::singleShot(0, [&] {
+    ASSERT_TRUE(frmOpponents && frmOpponents->isVisible());
+    frmOpponents->Name2->setCurrentIndex(frmOpponents->Name2->findText("Glimmet Guy"));
+    frmOpponents->Name2Change();
+    QTest::mouseClick(frmOpponents->OkButton, Qt::LeftButton);
+  });
+  w->Opponents1->trigger();
+  EXPECT_EQ(w->Players().GetPuppetFile(4), "plaGlimmet_Guy.dll");
+  EXPECT_EQ(w->Players().GetPuppet(4).shortName, "Guy");
+  w->close();
+  const auto key = reviva::RegistryKey::Open(kGameKeyPath, false);
+  ASSERT_TRUE(key);
+  EXPECT_EQ(key->ReadString("402", ""), "plaGlimmet_Guy.dll");
+}
+
+TEST_F(GameWindowsTest, TheWelcomesYesOpensThePuppets) {
+  gFirstRun = 1;
+  answerWelcome = true;
+  bool shown = false;
+  QTimer::singleShot(0, [&] {
+    shown = frmOpponents && frmOpponents->isVisible();
+    if (frmOpponents) QTest::mouseClick(frmOpponents->CancelButton, Qt::LeftButton);
+  });
+  w->Timer1Timer();
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(gWelcomeAsked, 1);
+}
+
+TEST_F(GameWindowsTest, SoloStatsShowTheCountsAndResetClearsThem) {
+  ASSERT_TRUE(w->SoloStats1->isEnabled());
+  gSoloPlayed = 3;
+  gSoloWon = 2;
+  gSoloLost = 1;
+  gSoloStreak = 1;
+  gSoloLastWon = 1;
+  w->SoloStats1->trigger();
+  ASSERT_EQ(statistics.size(), 1u);
+  EXPECT_EQ(statistics[0], "Solo Games Played: 3\rWon: 2 (66.7%)\rLost: 1\rCurrent Streak: Won 1");
+  EXPECT_EQ(gSoloPlayed, 3);
+  statisticsAnswer = 2;
+  w->SoloStats1->trigger();
+  EXPECT_EQ(gSoloPlayed, 0);
+  EXPECT_EQ(gSoloWon, 0);
+  w->SoloStats1->trigger();
+  EXPECT_EQ(statistics.back(), "Because you have not yet finished \r a solo game, there are no results.");
 }
 
 }  // namespace

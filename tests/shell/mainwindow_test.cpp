@@ -597,9 +597,10 @@ TEST_F(MainWindowTest, TheMenusFollowTheGame) {
   EXPECT_FALSE(w->Undo1->isEnabled());
   EXPECT_FALSE(w->Network1->menuAction()->isEnabled());
   EXPECT_TRUE(w->Tutor1->isEnabled());
-  // Windows that arrive later are off, never a dead click.
-  for (QAction* later : {w->Preferences1, w->Opponents1, w->SoloStats1, w->SwitchTo[0]})
-    EXPECT_FALSE(later->isEnabled()) << later->text().toStdString();
+  // What arrives later is off, never a dead click.
+  EXPECT_FALSE(w->SwitchTo[0]->isEnabled());
+  for (QAction* dialog : {w->Preferences1, w->Opponents1, w->SoloStats1})
+    EXPECT_TRUE(dialog->isEnabled()) << dialog->text().toStdString();
   EXPECT_TRUE(w->Rules1->isEnabled());
   EXPECT_TRUE(w->ShowScorePad1->isEnabled());
   EXPECT_EQ(w->Quit1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));

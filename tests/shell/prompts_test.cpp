@@ -128,17 +128,18 @@ void AnswerNextBox(std::function<void(QMessageBox&)> look, QMessageBox::Standard
   });
 }
 
-// Yes would open the Opponents dialog, which is not there yet: only "No thanks" can be chosen.
-TEST(PromptDialogs, TheWelcomeQuestionOffersOnlyNoThanksForNow) {
+// Yes opens the Puppets dialog; No reads "No thanks".
+TEST(PromptDialogs, TheWelcomeQuestionOffersYesAndNoThanks) {
   QWidget owner;
   PromptDialogs dialogs(&owner);
   AnswerNextBox(
       [](QMessageBox& box) {
-        EXPECT_FALSE(box.button(QMessageBox::Yes)->isEnabled());
+        EXPECT_TRUE(box.button(QMessageBox::Yes)->isEnabled());
         EXPECT_EQ(box.button(QMessageBox::No)->text(), "No thanks");
-        EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::No));
       },
-      QMessageBox::No);
+      QMessageBox::Yes);
+  EXPECT_TRUE(dialogs.AskWelcome());
+  AnswerNextBox([](QMessageBox&) {}, QMessageBox::No);
   EXPECT_FALSE(dialogs.AskWelcome());
 }
 

@@ -46,8 +46,11 @@ TfrmPlayers::SpeechOutput GameWiring::SpeechOutput(QWidget& owner) {
   output.bubbleSounds = [] { return gBubbleSounds != 0; };
   output.bubbleDuration = [] { return gBubbleDuration; };
   output.playEffect = [this](int32_t effect) { soundEffects_.PlaySoundEffect(effect); };
-  // A picture character speaks with its base plug-in's voices.
-  output.ownVoiceFile = [] { return IsHFPuppet(gMyPuppetFile) ? std::string("plaGlimmet_Gal.dll") : gMyPuppetFile; };
+  // A picture character speaks with the voices of the base plug-in of the player's gender.
+  output.ownVoiceFile = [] {
+    if (!IsHFPuppet(gMyPuppetFile)) return gMyPuppetFile;
+    return std::string(gMyGender == 2 ? "plaGlimmet_Guy.dll" : "plaGlimmet_Gal.dll");
+  };
   return output;
 }
 

@@ -304,6 +304,15 @@ TEST_F(PuppetTableTest, ACategoryWithOnlyItsFirstVoicePlaysItEveryTime) {
     EXPECT_EQ(players.GetPuppet(3).lastVoiceId, 5010);
   }
   EXPECT_EQ(pans, (std::vector<int>{3, 3, 3}));  // Across in the middle
+
+  // Seat 0 is the player's own character, heard from the middle; without one it is silent.
+  EXPECT_EQ(players.PlayPuppetVoice(0, 10), -1);
+  TfrmPlayers::SpeechOutput speech;
+  speech.ownVoiceFile = [] { return std::string("plaUmbrix.dll"); };
+  players.SetSpeechOutput(speech);
+  EXPECT_EQ(players.PlayPuppetVoice(0, 10), 1);
+  EXPECT_EQ(players.PlayPuppetVoice(0, 900), -1);
+  EXPECT_EQ(pans, (std::vector<int>{3, 3, 3, 3}));
 }
 
 struct ShownBubble {

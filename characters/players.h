@@ -41,6 +41,7 @@ class TfrmPlayers : public Characters, public TablePuppets {
   // style 0 the name, 1 the short name, 2 the name with the short name.
   std::string GetPlayerName(Seat seat, int style);
   std::string GetPlayerName(Seat seat) override { return GetPlayerName(seat, 0); }
+  std::string GetShortPlayerName(Seat seat) override { return GetPlayerName(seat, 1); }
   uint8_t GetPuppetGender(Seat seat) const { return GetPuppet(seat).gender; }
   const std::string& GetPuppetFile(Seat seat) const { return GetPuppet(seat).fileName; }
   int16_t GetPose(Seat seat) override { return IsOpponent(seat) ? GetPuppet(seat).poseLayer : 0; }

@@ -14,6 +14,8 @@ class Characters {
   virtual ~Characters() = default;
 
   virtual std::string GetPlayerName(Seat seat);
+  // The short name ("aka") where a board has room for little; the name itself by default.
+  virtual std::string GetShortPlayerName(Seat seat) { return GetPlayerName(seat); }
   virtual int16_t GetPose(Seat /*seat*/) { return 0; }
   virtual void SetPose(Seat /*seat*/, int16_t /*pose*/) {}
   // Back to the idle animation: the next blink some time ahead, the eyes open, no pose.

@@ -76,7 +76,7 @@ void TfrmRevivaLocation::DrawScoreBoard() {
   const Rect board = GetNameBoardRect();
   Blend(nameBoard_, nameBoardMask_, board);
   for (Seat seat = 1; seat <= 4; ++seat)
-    DrawSeatScore(kSeatAnchor + seat - 1, GetCharacters().GetPlayerName(seat), scores_[seat]);
+    DrawSeatScore(kSeatAnchor + seat - 1, GetCharacters().GetShortPlayerName(seat), scores_[seat]);
 }
 
 void TfrmRevivaLocation::DrawSeatScore(int32_t rectId, const std::string& name, int16_t score) {

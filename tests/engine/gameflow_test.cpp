@@ -203,7 +203,9 @@ TEST_F(FlowTest, AHeldArrowPassesOnceOnItsReleaseOrAKey) {
     EXPECT_FALSE(table.held);
     EXPECT_EQ(gMain.PlayStep, c.playStep);
     EXPECT_EQ(std::count(log.begin(), log.end(), "LocationSound 0"), c.playStep == kPassReceivedShown ? 1 : 0);
-    if (c.playStep == kPassChoosing) EXPECT_EQ(CountPassSetCards(gPassSet), 3);
+    if (c.playStep == kPassChoosing) {
+      EXPECT_EQ(CountPassSetCards(gPassSet), 3);
+    }
   }
 }
 

@@ -200,7 +200,9 @@ TEST_F(TableInputTest, APressAsksForTheInformationTipOnlyWhileAHandIsPlayedOrAtA
     gMain.PlayStep = 0;
     TableClick(GameInput::LeftPress(123, 45));
     EXPECT_EQ(info.points.size(), c.asked ? 1u : 0u) << int(c.state);
-    if (c.asked && !info.points.empty()) EXPECT_EQ(info.points[0], std::make_pair(123, 45));
+    if (c.asked && !info.points.empty()) {
+      EXPECT_EQ(info.points[0], std::make_pair(123, 45));
+    }
   }
 }
 

@@ -433,3 +433,27 @@ TEST_F(TableRender, SpriteSheetIsReloadedFromTheNextPlugIn) {
   rig.view.ShowHandSlot(0, 1);
   EXPECT_EQ(rig.Screen(SlotX(1) + 1, kSlotY + 1), kFace);
 }
+
+// The board has room for the short name only: "Glimmet Guy: 88" ran over "You: 51".
+TEST(NameBoard, ShowsTheShortNames) {
+  reviva::ResetForTestsScope fresh;
+  TableRig rig;
+  ASSERT_FALSE(rig.loadFailed);
+  struct AskedNames : Characters {
+    std::string GetPlayerName(Seat) override {
+      ++names;
+      return "Glimmet Guy";
+    }
+    std::string GetShortPlayerName(Seat) override {
+      ++shortNames;
+      return "Guy";
+    }
+    int names = 0;
+    int shortNames = 0;
+  } asked;
+  reviva::ScopedInstall<Characters> installed(CharactersSeam(), asked);
+  const int16_t scores[5] = {0, 51, 88, 93, 104};
+  rig.view.RevivaLocation().SetScoreBoardScores(scores);
+  EXPECT_EQ(asked.shortNames, 4);
+  EXPECT_EQ(asked.names, 0);
+}

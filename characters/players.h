@@ -58,6 +58,11 @@ class TfrmPlayers : public Characters {
   // when it had no size).
   bool LoadPortrait(const std::string& file, QImage& bitmap, QColor brush) const;
 
+  // Picture characters (picturecharacter.cpp). The id of the set a seat shows for a position
+  // (0 Left, 1 Across, 2 Right): the record's for seats 2 to 4; for seat 0, the local player's
+  // own character ownFile, computed from its files when it is a picture character; else 0.
+  uint32_t GetPuppetId(Seat seat, int position, const std::string& ownFile = std::string()) const;
+
   // Where the voices play: the WAVE bytes and a pan (1 left, 2 right, 3 centre) give the slot
   // (-1 none); a slot is asked whether it still plays; pause lets time pass while SaySomething
   // waits for its voice. Unset, no voice plays.
@@ -102,6 +107,8 @@ class TfrmPlayers : public Characters {
 
  private:
   static bool IsOpponent(Seat seat) { return seat >= 2 && seat <= 4; }
+  // The seat's character from a folder of pictures over its base plug-in; true on failure.
+  bool LoadPictureCharacter(Seat seat, const std::string& file);
 
   std::string folder_ = ".";
   PuppetRecord records_[3];

@@ -10,6 +10,12 @@ PuppetPicture::PuppetPicture(const std::shared_ptr<const reviva::res::ResourceMo
   shared_->kind = kind;
 }
 
+PuppetPicture::PuppetPicture(QImage image)
+    : shared_(std::make_shared<Shared>()), width_(image.width()), height_(image.height()) {
+  shared_->decoded = true;
+  shared_->image = std::move(image);
+}
+
 const QImage& PuppetPicture::Image() const {
   static const QImage kNone;
   if (!shared_) return kNone;

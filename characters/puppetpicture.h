@@ -16,6 +16,8 @@ class PuppetPicture {
   // The bitmap's header must have been checked (ResourceModule::BitmapInfo).
   PuppetPicture(const std::shared_ptr<const reviva::res::ResourceModule>& library, uint32_t id, Kind kind,
                 const reviva::res::DibInfo& info);
+  // A picture already decoded (Format_RGB32, or Format_Indexed8 for a mask).
+  explicit PuppetPicture(QImage image);
 
   bool isNull() const { return width_ <= 0 || height_ <= 0; }
   int width() const { return width_; }

@@ -25,6 +25,7 @@
 #include "dropfiles.h"
 #include "frmgamehelpers.h"
 #include "frmgamerules.h"
+#include "frmglimmets.h"
 #include "frmopponents.h"
 #include "frmsettings.h"
 #include "frmstatistics.h"
@@ -97,7 +98,9 @@ Tfrmmain::Tfrmmain(Options options)
   }
   TfrmLocation& location = game_->Location();
   location.SetWindowWidth([this] { return NormalWidth(); });
-  ownPictures_ = std::make_unique<OwnPictures>();
+  auto glimmets = std::make_unique<TfrmGlimmets>(game_->Players(), this);
+  frmGlimmets = glimmets.get();
+  ownPictures_ = std::move(glimmets);
   // Made now: the network tells it whether OK is allowed even before it was first shown.
   settings_ = new TfrmSettings(game_->Players(), *ownPictures_, *this, this);
 
@@ -107,6 +110,14 @@ Tfrmmain::Tfrmmain(Options options)
   Table->setGeometry(0, 0, kClientWidth, kTableHeight);
   game_->SetTable(Table);
   BuildChatPanel(central_);
+  frmGlimmets->FormCreate(*settings_);
+  frmGlimmets->SetPuppetButton(PuppetButton);
+  frmGlimmets->SetHost(TfrmGlimmets::Host{[this](int page) {
+                                            BeginModal();
+                                            settings_->Execute(page);
+                                            EndModal();
+                                          },
+                                          [] { SendMyProfile(false); }, nullptr, nullptr});
   game_->Network().SetChatHistory(ChatHistory);
   BuildMenus();
   fullScreen_ = std::make_unique<FullScreenWindow>(*this, *central_, *Table, *ChatPanel, [this] {
@@ -142,6 +153,7 @@ Tfrmmain::~Tfrmmain() {
   steps_.reset();
   preferenceHost_.reset();
   fullScreen_.reset();
+  frmGlimmets = nullptr;
   ownPictures_.reset();
   game_.reset();
   if (frmmain == this) frmmain = nullptr;
@@ -177,7 +189,6 @@ void Tfrmmain::BuildChatPanel(QWidget* central) {
   PuppetButton->setToolTip("Puppet Popup Menu");
   PuppetButton->setGeometry(574, 424 - top, 44, 44);
   PuppetButton->setFocusPolicy(Qt::NoFocus);
-  PuppetButton->hide();  // the player's own picture arrives with its window
   ChatHistory = new QPlainTextEdit(ChatPanel);
   ChatHistory->setReadOnly(true);
   ChatHistory->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -678,7 +689,10 @@ void Tfrmmain::dropEvent(QDropEvent* event) {
   event->acceptProposedAction();
   if (dropped.kind == DroppedFiles::Kind::TooMany) {
     Tell(kDropOneFileText);
-  } else if (dropped.kind == DroppedFiles::Kind::Image && setGlimmetImageFromFile) {
-    setGlimmetImageFromFile(dropped.path.toStdString());
+  } else if (dropped.kind == DroppedFiles::Kind::Image) {
+    if (setGlimmetImageFromFile)
+      setGlimmetImageFromFile(dropped.path.toStdString());
+    else
+      ownPictures_->SetGlimmetImageFromFile(dropped.path.toStdString());
   }
 }

@@ -15,6 +15,8 @@
 #include "characters.h"
 #include "puppetrecord.h"
 
+class TableBuffer;
+
 class TfrmPlayers : public Characters {
  public:
   TfrmPlayers();
@@ -62,6 +64,20 @@ class TfrmPlayers : public Characters {
   // (0 Left, 1 Across, 2 Right): the record's for seats 2 to 4; for seat 0, the local player's
   // own character ownFile, computed from its files when it is a picture character; else 0.
   uint32_t GetPuppetId(Seat seat, int position, const std::string& ownFile = std::string()) const;
+
+  // Network players' own pictures (netphotoseat.cpp). A seat shows one at a network table
+  // while a human sits there whose character is a Glimmet character.
+  bool SeatShowsNetPhoto(Seat seat) const;
+  // The seat's player's picture; none without one or when the seat shows none.
+  QImage GetSeatNetPhoto(Seat seat) const;
+  // Stored only for a seat that shows pictures, in its player's slot; none withdraws it.
+  void SetNetPhoto(Seat seat, QImage picture);
+  // The photo place moved by the body's place.
+  Rect GetPhotoRect(Seat seat) const;
+  // The picture centred on the photo background, through the frame, on the back buffer; only
+  // while custom puppets are shown (showCustomPuppets, unset: never).
+  void DrawNetPhoto(Seat seat, TableBuffer& buffer) const;
+  std::function<bool()> showCustomPuppets;
 
   // Where the voices play: the WAVE bytes and a pan (1 left, 2 right, 3 centre) give the slot
   // (-1 none); a slot is asked whether it still plays; pause lets time pass while SaySomething

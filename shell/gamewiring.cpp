@@ -68,6 +68,7 @@ GameWiring::GameWiring(const std::string& folder, const reviva::res::ResourceMod
   players_.SetFolder(folder_);
   players_.SetVoiceOutput({[](std::span<const uint8_t> wave, int pan) { return PlayWave(wave, pan); },
                            [](int32_t slot) { return IsSlotPlaying(slot); }, WaitAMoment});
+  players_.showCustomPuppets = [] { return gShowCustomPuppets != 0; };
   frmPlayers = &players_;
   frmGameHelpers = &sequencer_;
   frmPlugIns = &plugIns_;

@@ -6,8 +6,11 @@
 #include <cstdio>
 
 #include "frmgamerules.h"
+#include "frmglimmets.h"
 #include "frmopponents.h"
 #include "frmsettings.h"
+#include "jpegimage.h"
+#include "netphotos.h"
 #include "peerbuilders.h"
 #include "peersession.h"
 #include "preferences.h"
@@ -151,4 +154,18 @@ bool MainNetSession::IsSoloOrHost() { return ::IsSoloOrHost(); }
 
 void MainNetSession::SendRules(const RulesRecord& rules) {
   if (IsInNetworkGame()) NSHSendRulesMessage(gNetGame, kNSpAllPlayers, rules);
+}
+
+void MainNetSession::ClearNetPhotos() { ::ClearNetPhotos(); }
+
+void MainNetSession::AddNetPhotoSlot(NSpPlayerID id) { ::AddNetPhotoSlot(id); }
+
+void MainNetSession::RemoveNetPhotoSlot(NSpPlayerID id) { ::RemoveNetPhotoSlot(id); }
+
+void MainNetSession::SendOwnPhoto(NSpPlayerID to) {
+  if (!IsInNetworkGame()) return;
+  const QImage picture = frmGlimmets ? frmGlimmets->SelectedPicture() : QImage();
+  std::string error;
+  const auto jpeg = picture.isNull() ? std::nullopt : reviva::jpeg::ImageToJpeg(picture, 75, &error);
+  NSHSendNetPhotoMessage(gNetGame, to, jpeg ? &*jpeg : nullptr);
 }

@@ -50,6 +50,11 @@ class MainNetSession : public NetSessionShell, public NetNotices, public RulesNe
   void ShowNotice(const std::string& text) override;
   void ShowErrorBox(const std::string& text) override;
 
+  void ClearNetPhotos() override;
+  void AddNetPhotoSlot(NSpPlayerID id) override;
+  void RemoveNetPhotoSlot(NSpPlayerID id) override;
+  void SendOwnPhoto(NSpPlayerID to) override;
+
   bool IsSoloOrHost() override;
   void SendRules(const RulesRecord& rules) override;
 

@@ -259,6 +259,32 @@ QPoint TfrmPlayers::GetBubbleAnchor(Seat seat) const {
   return QPoint(sum >= 0 ? sum / 2 : (sum - 1) / 2, area.top + 20);
 }
 
+std::string TfrmPlayers::RecordSpeech(Seat seat, const std::string& text, uint32_t now, uint32_t mergeTicks) {
+  if (seat < 2 || seat > 4 || !IsSeatActive(seat)) return std::string();
+  PuppetRecord& record = GetPuppet(seat);
+  constexpr size_t kSpeechMax = 255;
+  if (!record.speechText.empty() && record.speechActive && now - record.speechTime < mergeTicks &&
+      text.size() + record.speechText.size() + 1 <= kSpeechMax) {
+    record.speechText += "\n" + text;
+  } else {
+    record.speechText = text;
+  }
+  record.speechActive = 1;
+  record.speechTime = now;
+  for (size_t n = record.speechHistory.size() - 1; n > 0; --n) record.speechHistory[n] = record.speechHistory[n - 1];
+  record.speechHistory[0] = text;
+  return record.speechText;
+}
+
+QPoint TfrmPlayers::GetSpeechAnchor(Seat seat) const {
+  const PuppetRecord& record = GetPuppet(seat);
+  const Rect& anchor = record.speechAnchor;
+  if (anchor.left != 0 || anchor.top != 0) return QPoint(anchor.left, anchor.top - 25);
+  // The body as drawn: at the place's left and top, the picture's size.
+  const int right = record.bodyPlace.left + record.body.picture.width();
+  return QPoint(seat == 2 ? 5 : right - 30, record.bodyPlace.top);
+}
+
 bool TfrmPlayers::GetSpeechHistory(Seat seat, int n, std::string& text) const {
   if (seat < 2 || seat > 4 || n < 1 || n > 10) return false;
   const std::string& entry = GetPuppet(seat).speechHistory[size_t(n - 1)];

@@ -52,6 +52,12 @@ class TfrmPlayers : public Characters {
   QPoint GetBubbleAnchor(Seat seat) const;
   // The eyes picture's place for an eyes value (1 closed, else open or at attention).
   Rect GetEyesRect(Seat seat, int value) const;
+  // A text the seat says: merged with the one still shown when it came within mergeTicks and
+  // both fit in 255 characters, and kept first in the seat's history. Answers the text the
+  // bubble shows now; empty for a seat that is not at the table.
+  std::string RecordSpeech(Seat seat, const std::string& text, uint32_t now, uint32_t mergeTicks);
+  // Where the seat's speech bubble points.
+  QPoint GetSpeechAnchor(Seat seat) const;
   // The n-th newest text the seat said, n from 1 to 10; false when there is none.
   bool GetSpeechHistory(Seat seat, int n, std::string& text) const;
 

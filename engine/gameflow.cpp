@@ -114,6 +114,8 @@ bool StepGame(const GameInput& input) {
 }
 
 void NewSoloGame() {
+  // An auto-finish of the game this one replaces would play on, at its speed of 0.
+  StopAutoFinish();
   gGameMode = kModeSolo;
   GetShellPrompts().HideChatPanel();
   RestoreTrickClickCursor();
@@ -301,6 +303,7 @@ void StartNextGame(uint8_t state) {
 }
 
 void StartNetworkGame() {
+  StopAutoFinish();
   GetShellPrompts().ShowChatPanel();
   ResetGameScores();
   GetSequencer().StopSequence();

@@ -71,6 +71,8 @@ struct UndoRecord {
   int16_t seat1Slot = -1;
   int16_t winnerPoints = 0;
   int16_t winnerMoonPoints = 0;  // the winner's gMoonPointsTaken before the award
+  int16_t winnerQueenCount = 0;  // the winner's gQueenCount and gJackCount before the award
+  int16_t winnerJackCount = 0;
   uint16_t cannotShoot[5] = {};
   uint16_t tricksTaken[5] = {};
 

@@ -111,7 +111,7 @@ int16_t ChooseCard(Seat seat, const GameInput& input, bool* didSomething) {
   if (ComputerPlaysSeat1()) {
     GetTableView().ShowTableMessage(" Click to Stop...");
     *didSomething = true;
-    return CheckedComputerSlot(1, players.PlaySeat(1));
+    return reviva::Seat1ComputerSlot();
   }
   if (IsSolo()) ShowTutorHint();
   bool found = false;

@@ -34,6 +34,17 @@ class NetCharacters {
   // The plug-in at that place of the Add Player list; empty outside it.
   virtual std::string AddPlayerPlugIn(int /*position*/) { return std::string(); }
 
+  // A chat line's effect on the speaker's character at seat 2 to 4 (seat 0 speaks with the
+  // player's own character): the text in his speech bubble, a voice of a phrase category, a
+  // phrase said or a gesture played with an expression to follow, an expression held for a
+  // while. A seat that shows a network player's own picture speaks instead of gesturing.
+  virtual void ShowSpeech(Seat /*seat*/, const std::string& /*text*/) {}
+  virtual void PlayPuppetVoice(Seat /*seat*/, uint16_t /*category*/) {}
+  virtual bool SeatShowsNetPhoto(Seat /*seat*/) { return false; }
+  virtual void OpponentSay(Seat /*seat*/, uint16_t /*category*/, int16_t /*expression*/) {}
+  virtual void StartOpponentGesture(Seat /*seat*/, uint16_t /*category*/, int16_t /*expression*/) {}
+  virtual void ShowPose(Seat /*seat*/, int16_t /*pose*/, int32_t /*ticks*/) {}
+
   // The display name of the table's location, and switching to one by its display name.
   virtual std::string CurrentLocationName() { return std::string(); }
   virtual void ChangeLocationPlugInByName(const std::string& /*name*/) {}

@@ -31,6 +31,9 @@ class NetSessionShell {
   virtual bool PersonaAsked() { return true; }
   virtual void SetPersonaAsked() {}
   virtual bool SoundEffectsOn() { return false; }
+  // Chat lines show in speech bubbles; the characters speak aloud.
+  virtual bool ShowBubbles() { return false; }
+  virtual bool TalkingPuppets() { return false; }
 
   // Questions, each a confirmation dialog over the main window.
   // OK and Cancel: true for OK.
@@ -50,8 +53,12 @@ class NetSessionShell {
   // The main window.
   virtual void ShowMainWindowToFront() {}
   virtual void ClearChatHistory() {}
+  // A chat line appended to the main window's history and to the chat window's.
+  virtual void AddChatLine(const std::string& /*line*/) {}
   virtual void HideChatWindow() {}
   virtual void SetPreferencesOkAllowed(bool /*allowed*/) {}
+  // The session's status text, as it is put on the table's status line.
+  virtual void NetStatusShown(const std::string& /*text*/) {}
 
   // The Opponents dialog learns of the table's changes.
   virtual void HumanPlayerJoined(int /*index*/) {}

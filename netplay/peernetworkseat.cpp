@@ -1,5 +1,6 @@
 #include "peernetworkseat.h"
 
+#include "gamenetworking.h"
 #include "netplayers.h"
 #include "netreadiness.h"
 #include "peerreceive.h"
@@ -14,12 +15,22 @@ bool PeerNetworkSeat::IsComputerSeat(Seat seat) {
 
 bool PeerNetworkSeat::IsNetworkHost() { return ::IsNetworkHost(); }
 
+uint16_t PeerNetworkSeat::SeatToNetPlayer(Seat seat) {
+  return IsInNetworkGame() ? ::SeatToNetPlayer(seat) : NetworkSeat::SeatToNetPlayer(seat);
+}
+
+void PeerNetworkSeat::SendPlayCard(Seat seat, int16_t slot) { ::SendPlayCard(seat, slot); }
+void PeerNetworkSeat::SendShootMoonChoice(uint8_t choice, Seat shooter) { ::SendShootMoonChoice(choice, shooter); }
+void PeerNetworkSeat::ShowNetworkTurnStatus(bool firstTrick) { ::ShowNetworkTurnStatus(firstTrick); }
+void PeerNetworkSeat::ShowNetworkTrickWinner(Seat winner) { ::ShowNetworkTrickWinner(winner); }
+void PeerNetworkSeat::StartNetworkPassing() { ::StartNetworkPassing(); }
+void PeerNetworkSeat::StartNetworkPlay() { ::StartNetworkPlay(); }
+void PeerNetworkSeat::SendDonePassing() { ::SendDonePassing(); }
+bool PeerNetworkSeat::NetworkPassingStep(const GameInput& input) { return ::NetworkPassingStep(input); }
+
 void PeerNetworkSeat::ShowNetworkStatus(const std::string& text) { ::ShowNetworkStatus(text); }
 
-void PeerNetworkSeat::ClearLocalReadyAndSend() {
-  SetNetPlayerReady(gMyNetPlayerIndex, 0);
-  SendPlayerReady2();
-}
+void PeerNetworkSeat::ClearLocalReadyAndSend() { NetworkHandEnded(); }
 
 void PeerNetworkSeat::SendPlayerReady() { ::SendPlayerReady(); }
 

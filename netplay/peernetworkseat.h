@@ -1,7 +1,7 @@
 #pragma once
 // The engine's questions about a network table, answered from the session and the player
-// table. The hand between the machines (plays, passes, the moon choice and their texts) comes
-// with the hand flow, which overrides those methods of NetworkSeat here.
+// table, and the hand between the machines (plays, passes, the moon choice and their texts)
+// handed to the hand flow.
 #include "networkseat.h"
 
 class PeerNetworkSeat : public NetworkSeat {
@@ -9,6 +9,16 @@ class PeerNetworkSeat : public NetworkSeat {
   bool IsSeatPlayedHere(Seat seat) override;
   bool IsComputerSeat(Seat seat) override;
   bool IsNetworkHost() override;
+  uint16_t SeatToNetPlayer(Seat seat) override;
+
+  void SendPlayCard(Seat seat, int16_t slot) override;
+  void SendShootMoonChoice(uint8_t choice, Seat shooter) override;
+  void ShowNetworkTurnStatus(bool firstTrick) override;
+  void ShowNetworkTrickWinner(Seat winner) override;
+  void StartNetworkPassing() override;
+  void StartNetworkPlay() override;
+  void SendDonePassing() override;
+  bool NetworkPassingStep(const GameInput& input) override;
   void ShowNetworkStatus(const std::string& text) override;
   void ClearLocalReadyAndSend() override;
   void SendPlayerReady() override;

@@ -214,6 +214,7 @@ void SetLobbySounds(bool on) {
 void ShowNetStatusText(const std::string& text) {
   frmNetCommon.statusText = text.substr(0, kStatusTextMax);
   ShowNetworkStatus(frmNetCommon.statusText);
+  GetNetSessionShell().NetStatusShown(frmNetCommon.statusText);
 }
 
 std::string WithName(const std::string& format, const std::string& name) {

@@ -23,6 +23,14 @@ std::optional<uint16_t> ParsePort(const std::string& text) {
   return uint16_t(value);
 }
 
+std::optional<uint32_t> ParseNumber(const std::string& text) {
+  uint32_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto parsed = std::from_chars(text.data(), end, value);
+  if (parsed.ec != std::errc() || parsed.ptr != end || text.empty()) return std::nullopt;
+  return value;
+}
+
 // A name or password as the layer takes it: Mac Roman, length-prefixed, at most 31 bytes.
 struct Slot {
   explicit Slot(const std::string& text) {
@@ -47,7 +55,8 @@ std::optional<TestTableOptions> ParseTestTableArguments(const std::vector<std::s
       options.autoPlay = true;
       continue;
     }
-    if (argument != "--test-host" && argument != "--test-join" && argument != "--name" && argument != "--password") {
+    if (argument != "--test-host" && argument != "--test-join" && argument != "--name" && argument != "--password" &&
+        argument != "--test-seed" && argument != "--test-computers") {
       continue;
     }
     if (!hasValue) return fail(argument + " needs a value");
@@ -56,6 +65,14 @@ std::optional<TestTableOptions> ParseTestTableArguments(const std::vector<std::s
       options.name = value;
     } else if (argument == "--password") {
       options.password = value;
+    } else if (argument == "--test-seed") {
+      const auto seed = ParseNumber(value);
+      if (!seed) return fail("--test-seed takes a number, not \"" + value + "\"");
+      options.seed = *seed;
+    } else if (argument == "--test-computers") {
+      const auto count = ParseNumber(value);
+      if (!count || *count < 1 || *count > 3) return fail("--test-computers takes 1 to 3, not \"" + value + "\"");
+      options.computers = int(*count);
     } else if (argument == "--test-host") {
       const auto port = ParsePort(value);
       if (!port) return fail("--test-host takes a port, not \"" + value + "\"");

@@ -19,10 +19,15 @@ struct TestTableOptions {
   std::string password;
   // Seat 1 is played by the computer (NetworkSeatOne).
   bool autoPlay = false;
+  // The random numbers start from this seed, so the host deals the same first hand each run.
+  std::optional<uint32_t> seed;
+  // The host seats this many computer players at its waiting table.
+  int computers = 0;
 };
 
 // The test options among the program's arguments: --test-host PORT or --test-join ADDRESS:PORT,
-// with --name NAME, --password TEXT and --test-autoplay. None when neither entry is asked for;
+// with --name NAME, --password TEXT, --test-autoplay, --test-seed N and (a host) --test-computers
+// N (1 to 3). None when neither entry is asked for;
 // a malformed one answers none and an error text.
 std::optional<TestTableOptions> ParseTestTableArguments(const std::vector<std::string>& arguments, std::string* error);
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -76,9 +77,26 @@ void AppMessageFilter::TrackPointer(QObject* watched, QEvent* event) {
   }
 }
 
+// A window manager hands the activation back to the window under a closed dialog; without one
+// the table stayed inert, ticks and all, until it was clicked once more.
+void AppMessageFilter::ReturnActivation(QObject* watched) {
+  auto* dialog = qobject_cast<QWidget*>(watched);
+  if (dialog == nullptr || dialog == &main_ || !dialog->isWindow() || !dialog->isModal()) return;
+  if (dialog->parentWidget() == nullptr || dialog->parentWidget()->window() != &main_) return;
+  // Someone else's window took the activation meanwhile: it stays theirs.
+  if (!dialog->isActiveWindow() && QApplication::activeWindow() != nullptr) return;
+  QTimer::singleShot(0, &main_, [main = &main_] {
+    const QWidget* active = QApplication::activeWindow();
+    if (main->isVisible() && !main->isMinimized() && QApplication::activeModalWidget() == nullptr &&
+        (active == nullptr || !active->isVisible()))
+      main->activateWindow();
+  });
+}
+
 bool AppMessageFilter::eventFilter(QObject* watched, QEvent* event) {
   TrackPointer(watched, event);
   const QEvent::Type type = event->type();
+  if (type == QEvent::Hide) ReturnActivation(watched);
   if (type != QEvent::ShortcutOverride) lastOverride_ = nullptr;
   // Mouse and plain keys are taken where the system delivers them, at the native window, so
   // each is seen once; Ctrl keys at their shortcut override, before a menu shortcut fires.

@@ -59,6 +59,7 @@ class AppMessageFilter : public QObject {
  private:
   bool BelongsToMainWindow(QObject* watched) const;
   void TrackPointer(QObject* watched, QEvent* event);
+  void ReturnActivation(QObject* watched);
 
   QWidget& main_;
   AppMessageTarget& target_;

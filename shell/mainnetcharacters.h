@@ -1,5 +1,6 @@
 #pragma once
 // The characters and the location of the main window as a network table asks for them.
+#include <cstdint>
 #include <string>
 
 #include "netcharacters.h"
@@ -26,9 +27,27 @@ class MainNetCharacters : public NetCharacters {
   std::string CurrentLocationName() override;
   void ChangeLocationPlugInByName(const std::string& name) override;
 
+  void ShowSpeech(Seat seat, const std::string& text) override;
+  void PlayPuppetVoice(Seat seat, uint16_t category) override;
+  bool SeatShowsNetPhoto(Seat seat) override;
+  void OpponentSay(Seat seat, uint16_t category, int16_t expression) override;
+  void StartOpponentGesture(Seat seat, uint16_t category, int16_t expression) override;
+  void ShowPose(Seat seat, int16_t pose, int32_t ticks) override;
+
+  // What a chat line last asked of a seat's character (seat 0 the player's own). The
+  // characters' voices and sequences play it once they arrive; until then it is kept here.
+  struct Expression {
+    enum class Kind { None, Voice, Say, Gesture, Pose } kind = Kind::None;
+    uint16_t category = 0;
+    int16_t expression = 0;
+    int32_t ticks = 0;
+  };
+  const Expression& LastExpression(Seat seat) const { return expressions_[seat < 5 ? seat : 0]; }
+
  private:
   std::string folder_;
   TfrmPlayers& players_;
   TfrmPlugIns& plugIns_;
   TfrmLocation& location_;
+  Expression expressions_[5];
 };

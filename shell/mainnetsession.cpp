@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <cstdio>
 
+#include "chathistory.h"
+#include "chatpalette.h"
 #include "frmgamerules.h"
 #include "frmglimmets.h"
 #include "frmopponents.h"
@@ -51,6 +53,8 @@ uint16_t MainNetSession::LocationWord() { return uint16_t(gLocationWord); }
 bool MainNetSession::PersonaAsked() { return gPersonaAsked != 0; }
 void MainNetSession::SetPersonaAsked() { gPersonaAsked = 1; }
 bool MainNetSession::SoundEffectsOn() { return gSoundEffects != 0; }
+bool MainNetSession::ShowBubbles() { return gShowBubbles != 0; }
+bool MainNetSession::TalkingPuppets() { return gTalkingPuppets != 0; }
 
 bool MainNetSession::AskConfirm(const std::string& text) {
   if (quiet_) return true;
@@ -110,6 +114,21 @@ void MainNetSession::ShowMainWindowToFront() {
 
 void MainNetSession::ClearChatHistory() {
   if (chatHistory_) chatHistory_->clear();
+  if (palette_) palette_->ChatHistory->clear();
+}
+
+void MainNetSession::AddChatLine(const std::string& line) {
+  if (palette_) AddChatHistoryLine(*palette_->ChatHistory, line);
+  if (chatHistory_) AddChatHistoryLine(*chatHistory_, line);
+  if (quiet_) Print("chat", line);
+}
+
+void MainNetSession::NetStatusShown(const std::string& text) {
+  if (quiet_) Print("status", text);
+}
+
+void MainNetSession::HideChatWindow() {
+  if (palette_) palette_->hide();
 }
 
 void MainNetSession::SetPreferencesOkAllowed(bool allowed) {

@@ -11,12 +11,17 @@
 class QPlainTextEdit;
 class QWidget;
 class ShellWindows;
+class TfrmChatPalette;
 
 class MainNetSession : public NetSessionShell, public NetNotices, public RulesNetwork {
  public:
   MainNetSession(QWidget& owner, ShellWindows& windows) : owner_(owner), windows_(windows) {}
 
-  void SetChatHistory(QPlainTextEdit* history) { chatHistory_ = history; }
+  // The main window's chat history and the chat window.
+  void SetChatHistories(QPlainTextEdit* history, TfrmChatPalette* palette) {
+    chatHistory_ = history;
+    palette_ = palette;
+  }
   void SetQuiet(bool quiet) { quiet_ = quiet; }
 
   std::string MyInitials() override;
@@ -30,6 +35,8 @@ class MainNetSession : public NetSessionShell, public NetNotices, public RulesNe
   bool PersonaAsked() override;
   void SetPersonaAsked() override;
   bool SoundEffectsOn() override;
+  bool ShowBubbles() override;
+  bool TalkingPuppets() override;
 
   bool AskConfirm(const std::string& text) override;
   bool AskYesNo(const std::string& text) override;
@@ -46,6 +53,9 @@ class MainNetSession : public NetSessionShell, public NetNotices, public RulesNe
   void PlayerProfileChanged(int index) override;
   void PlayerListChanged() override;
   void HumanPlayerDropped(int index) override;
+  void AddChatLine(const std::string& line) override;
+  void HideChatWindow() override;
+  void NetStatusShown(const std::string& text) override;
 
   void ShowNotice(const std::string& text) override;
   void ShowErrorBox(const std::string& text) override;
@@ -62,5 +72,6 @@ class MainNetSession : public NetSessionShell, public NetNotices, public RulesNe
   QWidget& owner_;
   ShellWindows& windows_;
   QPlainTextEdit* chatHistory_ = nullptr;
+  TfrmChatPalette* palette_ = nullptr;
   bool quiet_ = false;
 };

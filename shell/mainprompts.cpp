@@ -51,7 +51,7 @@ int32_t MainPrompts::ShowStatistics(const std::string& text) {
 
 void MainPrompts::HideChatPanel() { windows_.HideChatPanel(); }
 
-void MainPrompts::ShowChatPanel() { windows_.ShowChatPanel(); }
+void MainPrompts::ShowChatPanel() { windows_.ShowTableChat(); }
 
 void MainPrompts::CheckOpponentPlugins(int32_t flags) { plugIns_.CheckOpponentPlugins(flags != 0); }
 

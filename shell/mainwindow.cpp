@@ -52,7 +52,6 @@
 #include "tableservice.h"
 #include "tabletext.h"
 #include "tablewidget.h"
-#include "trickplay.h"
 #include "tutor.h"
 #include "undo.h"
 #include "version.h"
@@ -118,7 +117,9 @@ Tfrmmain::Tfrmmain(Options options)
                                             EndModal();
                                           },
                                           [] { SendMyProfile(false); }, nullptr, nullptr});
-  game_->Network().SetChatHistory(ChatHistory);
+  ConnectChatPanel();
+  game_->Network().SetTickGate([this] { return !StartingUp && !closed_ && !game_->InfoTip().Held(); });
+  game_->Network().SetStepGate([this] { return GameStepAllowed(); });
   BuildMenus();
   fullScreen_ = std::make_unique<FullScreenWindow>(*this, *central_, *Table, *ChatPanel, [this] {
     Table->resize(clientWidth_, kTableHeight);
@@ -249,7 +250,6 @@ void Tfrmmain::BuildMenus() {
   Tutor1->setCheckable(true);
   Telepathy1 = item(Game1, "&Telepathy", ctrl(Qt::Key_T));
   Telepathy1->setCheckable(true);
-  Telepathy1->setEnabled(false);  // the opponents' heads and their thoughts arrive later
 
   Network1 = bar->addMenu("&Network");
   Embark1 = item(Network1, "&Connect...");
@@ -285,6 +285,8 @@ void Tfrmmain::BuildMenus() {
   connect(Opponents1, &QAction::triggered, this, &Tfrmmain::Opponents1Click);
   connect(SoloStats1, &QAction::triggered, this, &Tfrmmain::SoloStats1Click);
   connect(ShowScorePad1, &QAction::triggered, this, &Tfrmmain::ShowScorePad1Click);
+  connect(Undo1, &QAction::triggered, this, &Tfrmmain::Undo1Click);
+  connect(ShowLastTrick1, &QAction::triggered, this, &Tfrmmain::ShowLastTrick1Click);
   connect(Tutor1, &QAction::triggered, this, &Tfrmmain::Tutor1Click);
   connect(Telepathy1, &QAction::triggered, this, &Tfrmmain::Telepathy1Click);
   connect(PemrysRevivaHelp1, &QAction::triggered, this, &Tfrmmain::PemrysRevivaHelp1Click);
@@ -425,12 +427,10 @@ void Tfrmmain::UpdateMenus() {
     action->setEnabled(state.enabled && built);
     if (action->isCheckable()) action->setChecked(state.checked);
   };
-  // Undo and Show Last Trick show what they would do; their operations arrive later, and
-  // Telepathy's with the opponents' heads and their thoughts on the table.
-  apply(Undo1, menus_.Undo1, false);
-  apply(ShowLastTrick1, menus_.ShowLastTrick1, false);
+  apply(Undo1, menus_.Undo1, true);
+  apply(ShowLastTrick1, menus_.ShowLastTrick1, true);
   apply(Tutor1, menus_.Tutor1, true);
-  apply(Telepathy1, menus_.Telepathy1, false);
+  apply(Telepathy1, menus_.Telepathy1, true);
   Network1->menuAction()->setEnabled(menus_.Network1.enabled);
   apply(RestartGame1, menus_.RestartGame1, true);
   apply(LeaveGame1, menus_.LeaveGame1, true);
@@ -620,14 +620,18 @@ void Tfrmmain::ShowScorePad1Click() {
   pad.raise();
 }
 
+void Tfrmmain::Undo1Click() {
+  RunGameStep([] { UndoLastTrick(); });
+  UpdateMenus();
+}
+
+void Tfrmmain::ShowLastTrick1Click() {
+  RunGameStep([] { ShowLastTrick(); });
+  UpdateMenus();
+}
+
 void Tfrmmain::Tutor1Click() {
-  GetTableView().EraseStatusText();
-  gTutor = gTutor ? 0 : 1;
-  SetTurnPrompt(false);
-  if (gTutor)
-    StopAutoFinish();
-  else
-    ClearSuggestedSlot();
+  SwitchTutor();
   UpdateMenus();
 }
 

@@ -36,6 +36,7 @@ class ShellPrompts;
 class TableWidget;
 class TfrmAboutImage;
 class TfrmBoss;
+class TfrmChatPalette;
 class TfrmLocation;
 class TfrmOpponents;
 class TfrmSettings;
@@ -145,6 +146,8 @@ class Tfrmmain : public QMainWindow, public AppMessageTarget, public ShellWindow
   const MenuState& MenusShown() const { return menus_; }
   void HideChatPanel() override;
   void ShowChatPanel() override;
+  // The chat of a table that starts: the chat window when the player prefers it, else the panel.
+  void ShowTableChat() override;
   bool FullScreenShown() const;
   // The frame's width outside full-screen mode: the table's texts are placed by it.
   int NormalWidth() const;
@@ -177,6 +180,8 @@ class Tfrmmain : public QMainWindow, public AppMessageTarget, public ShellWindow
   void Opponents1Click();
   void SoloStats1Click();
   void ShowScorePad1Click();
+  void Undo1Click();
+  void ShowLastTrick1Click();
   void Tutor1Click();
   void Telepathy1Click();
   void PemrysRevivaHelp1Click();
@@ -186,6 +191,15 @@ class Tfrmmain : public QMainWindow, public AppMessageTarget, public ShellWindow
   void ShowQORQuenderly1Click();
   void AboutGlimmetReviva1Click();
   void OpenWebPage(const char* address);
+
+  // The chat panel's handlers, and the switch between the panel and the chat window.
+  void SendButtonClick();
+  void HappyButtonClick();
+  void WinkButtonClick();
+  void SadButtonClick();
+  void CryButtonClick();
+  void ShowChatWindow1Click();
+  TfrmChatPalette* ChatPalette() const { return chatPalette_; }
   void SwitchToGame(int number);
   void LaunchGame(const std::string& fileName);
 
@@ -206,6 +220,9 @@ class Tfrmmain : public QMainWindow, public AppMessageTarget, public ShellWindow
  private:
   void BuildMenus();
   void BuildChatPanel(QWidget* central);
+  void ConnectChatPanel();
+  // The entry line with an emote's suffix sent to the table.
+  void SendChat(const char* suffix);
   void SetClientHeight(int height, int minHeight, int maxHeight);
   void SetClientWidth(int width);
   int MenuBarHeight() const;
@@ -234,6 +251,7 @@ class Tfrmmain : public QMainWindow, public AppMessageTarget, public ShellWindow
   TfrmOpponents* opponents_ = nullptr;
   TfrmBoss* boss_ = nullptr;
   TfrmAboutImage* about_ = nullptr;
+  TfrmChatPalette* chatPalette_ = nullptr;
   LocationMenus* locationMenus_ = nullptr;
   AppMessageFilter* hook_ = nullptr;
   QWidget* central_ = nullptr;

@@ -9,6 +9,8 @@ class ShellWindows {
   virtual void UpdateMenus() = 0;
   virtual void HideChatPanel() = 0;
   virtual void ShowChatPanel() = 0;
+  // The chat a table starts with: the chat panel, or the chat window where there is one.
+  virtual void ShowTableChat() { ShowChatPanel(); }
   virtual void BeginModal() = 0;
   virtual void EndModal() = 0;
   // True when a press at this table point showed the credits picture.

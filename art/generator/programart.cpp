@@ -443,7 +443,8 @@ QImage About() {
   return img.convertToFormat(QImage::Format_RGB32);
 }
 
-QImage ChatButton(bool happy, bool pressed) {
+QImage ChatButton(ChatFace face, bool pressed) {
+  const bool sad = face == ChatFace::Sad || face == ChatFace::Cry;
   QImage img(19, 20, QImage::Format_ARGB32_Premultiplied);
   img.fill(QColor(0xd4, 0xd0, 0xc8));
   QPainter p(&img);
@@ -456,21 +457,40 @@ QImage ChatButton(bool happy, bool pressed) {
   p.fillRect(QRect(18, 0, 1, 20), pressed ? Qt::white : QColor(0x40, 0x40, 0x40));
   const QPointF c = pressed ? QPointF(10, 10.5) : QPointF(9.5, 10);
   QRadialGradient g(c + QPointF(-2, -2), 9);
-  g.setColorAt(0, happy ? QColor(0xff, 0xf0, 0x80) : QColor(0xc8, 0xdc, 0xff));
-  g.setColorAt(1, happy ? QColor(0xe8, 0xb0, 0x20) : QColor(0x70, 0x90, 0xd0));
+  g.setColorAt(0, sad ? QColor(0xc8, 0xdc, 0xff) : QColor(0xff, 0xf0, 0x80));
+  g.setColorAt(1, sad ? QColor(0x70, 0x90, 0xd0) : QColor(0xe8, 0xb0, 0x20));
   p.setBrush(g);
   p.setPen(QPen(QColor(0x5a, 0x40, 0x10), 1.0));
   p.drawEllipse(c, 7.0, 7.0);
+  const QColor ink(0x2a, 0x1a, 0x08);
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0x2a, 0x1a, 0x08));
+  p.setBrush(ink);
   p.drawEllipse(c + QPointF(-2.5, -2), 1.1, 1.5);
-  p.drawEllipse(c + QPointF(2.5, -2), 1.1, 1.5);
-  p.setPen(QPen(QColor(0x2a, 0x1a, 0x08), 1.2, Qt::SolidLine, Qt::RoundCap));
+  if (face == ChatFace::Wink) {
+    p.setPen(QPen(ink, 1.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(c + QPointF(1.2, -2), c + QPointF(3.8, -2));
+  } else {
+    p.drawEllipse(c + QPointF(2.5, -2), 1.1, 1.5);
+  }
+  p.setPen(QPen(ink, 1.2, Qt::SolidLine, Qt::RoundCap));
   p.setBrush(Qt::NoBrush);
-  if (happy)
-    p.drawArc(QRectF(c.x() - 4, c.y() - 3, 8, 7), 200 * 16, 140 * 16);
-  else
+  if (sad)
     p.drawArc(QRectF(c.x() - 3.5, c.y() + 2, 7, 5), 20 * 16, 140 * 16);
+  else
+    p.drawArc(QRectF(c.x() - 4, c.y() - 3, 8, 7), 200 * 16, 140 * 16);
+  if (face == ChatFace::Cry) {
+    // A tear under each eye.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x30, 0x70, 0xe0));
+    for (const double dx : {-2.5, 2.5}) {
+      QPainterPath tear;
+      const QPointF top = c + QPointF(dx, -0.2);
+      tear.moveTo(top);
+      tear.cubicTo(top + QPointF(1.3, 1.6), top + QPointF(1.0, 3.0), top + QPointF(0, 3.0));
+      tear.cubicTo(top + QPointF(-1.0, 3.0), top + QPointF(-1.3, 1.6), top);
+      p.drawPath(tear);
+    }
+  }
   p.end();
   return img.convertToFormat(QImage::Format_RGB32);
 }

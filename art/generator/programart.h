@@ -14,7 +14,10 @@ QImage Mascot(int frame);    // 0..4, the moon that pops up when the player shoo
 QImage GameWon(int frame);   // 0..3
 QImage GameLost(int frame);  // 0..2
 QImage Credits();
-QImage About();                               // 620 x 420
-QImage ChatButton(bool happy, bool pressed);  // 19 x 20
+QImage About();  // 620 x 420
+// The chat buttons' faces: the chat window's happy and sad (up and pressed), and the wink and
+// the tears of the main window's emote buttons.
+enum class ChatFace { Happy, Sad, Wink, Cry };
+QImage ChatButton(ChatFace face, bool pressed);  // 19 x 20
 
 }  // namespace reviva::art::program

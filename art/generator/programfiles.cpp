@@ -38,10 +38,12 @@ bool WriteProgramArt(const QString& dir) {
   for (int f = 0; f < 3; ++f) ok = ok && PictureAndMask(dir, QStringLiteral("lost%1").arg(f), GameLost(f));
   ok = ok && PictureAndMask(dir, "credits", Credits());
   ok = ok && WriteBmp24(dir + "/about.bmp", About());
-  ok = ok && WriteBmp24(dir + "/chat_happy.bmp", ChatButton(true, false)) &&
-       WriteBmp24(dir + "/chat_happy_down.bmp", ChatButton(true, true)) &&
-       WriteBmp24(dir + "/chat_sad.bmp", ChatButton(false, false)) &&
-       WriteBmp24(dir + "/chat_sad_down.bmp", ChatButton(false, true));
+  ok = ok && WriteBmp24(dir + "/chat_happy.bmp", ChatButton(ChatFace::Happy, false)) &&
+       WriteBmp24(dir + "/chat_happy_down.bmp", ChatButton(ChatFace::Happy, true)) &&
+       WriteBmp24(dir + "/chat_sad.bmp", ChatButton(ChatFace::Sad, false)) &&
+       WriteBmp24(dir + "/chat_sad_down.bmp", ChatButton(ChatFace::Sad, true)) &&
+       WriteBmp24(dir + "/chat_wink.bmp", ChatButton(ChatFace::Wink, false)) &&
+       WriteBmp24(dir + "/chat_cry.bmp", ChatButton(ChatFace::Cry, false));
 
   ok = ok && Sound(dir, "shuffle", sounds::Shuffle()) && Sound(dir, "card", sounds::CardFlick()) &&
        Sound(dir, "illegal", sounds::Thud()) && Sound(dir, "quit", sounds::Farewell()) &&

@@ -168,13 +168,16 @@ bool WriteContactSheet(const lunaford::LocationArt& art, const QString& path) {
   for (int f = 0; f < 4; ++f) cs.Add(program::GameWon(f), QString::number(300 + f));
   cs.NewRow();
   for (int f = 0; f < 3; ++f) cs.Add(program::GameLost(f), QString::number(350 + f));
-  cs.Section(QStringLiteral("Credits 30000, about 500, chat buttons 501-504 (300%)"));
+  cs.Section(QStringLiteral("Credits 30000, about 500, chat buttons 501-506 (300%)"));
   cs.Add(program::Credits(), QStringLiteral("30000"));
   cs.Add(program::About(), QStringLiteral("500"));
-  cs.Add(program::ChatButton(true, false), QStringLiteral("501"), 3);
-  cs.Add(program::ChatButton(true, true), QStringLiteral("502"), 3);
-  cs.Add(program::ChatButton(false, false), QStringLiteral("503"), 3);
-  cs.Add(program::ChatButton(false, true), QStringLiteral("504"), 3);
+  using program::ChatFace;
+  cs.Add(program::ChatButton(ChatFace::Happy, false), QStringLiteral("501"), 3);
+  cs.Add(program::ChatButton(ChatFace::Happy, true), QStringLiteral("502"), 3);
+  cs.Add(program::ChatButton(ChatFace::Sad, false), QStringLiteral("503"), 3);
+  cs.Add(program::ChatButton(ChatFace::Sad, true), QStringLiteral("504"), 3);
+  cs.Add(program::ChatButton(ChatFace::Wink, false), QStringLiteral("505"), 3);
+  cs.Add(program::ChatButton(ChatFace::Cry, false), QStringLiteral("506"), 3);
   return cs.Save(path);
 }
 

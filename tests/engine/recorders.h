@@ -21,6 +21,7 @@
 #include "shellprompts.h"
 #include "soundeffects.h"
 #include "tableview.h"
+#include "trickplay.h"
 
 using CallLog = std::vector<std::string>;
 
@@ -101,6 +102,11 @@ class RecordingSequencer : public Sequencer {
   void StartGameOver(bool won, int16_t best) override {
     log_.push_back("GameOver " + std::to_string(won) + " " + std::to_string(best));
   }
+  void ShowPreviousTrick(const Trick trick) override {
+    std::string text = "PreviousTrick";
+    for (Seat seat = 1; seat <= 4; ++seat) text += " " + std::to_string(trick[seat]);
+    log_.push_back(text);
+  }
   bool busy = false;
 
  private:
@@ -157,6 +163,15 @@ class FakeNetwork : public NetworkSeat {
 class EngineTest : public ::testing::Test {
  protected:
   void SetUp() override { reviva::SeedRandomWith(12345); }
+  // A solo hand without a pass, stepped until seat 1 is to choose a card.
+  void StartHandAtSeatOne() {
+    gRules.passing = 0;
+    NewSoloGame();
+    for (int i = 0; i < 40 && !(gSeatToPlay == 1 && gMain.PlayStep == kPlayChoose); ++i) StepGame(GameInput::Tick());
+    ASSERT_EQ(gGameState, kStateTrickPlay);
+    ASSERT_EQ(gSeatToPlay, 1);
+    ASSERT_EQ(gMain.PlayStep, kPlayChoose);
+  }
   bool Logged(const std::string& entry) const {
     for (const auto& line : log) {
       if (line == entry) return true;

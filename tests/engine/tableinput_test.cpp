@@ -70,15 +70,6 @@ class TableInputTest : public EngineTest {
     ScorePadSeam().Install(&shownPad);
     PlayerInfoSeam().Install(&info);
   }
-  // Trick play without a pass, stepped until seat 1 is to play.
-  void StartHandAtSeatOne() {
-    gRules.passing = 0;
-    NewSoloGame();
-    for (int i = 0; i < 40 && !(gSeatToPlay == 1 && gMain.PlayStep == kPlayChoose); ++i) StepGame(GameInput::Tick());
-    ASSERT_EQ(gGameState, kStateTrickPlay);
-    ASSERT_EQ(gSeatToPlay, 1);
-    ASSERT_EQ(gMain.PlayStep, kPlayChoose);
-  }
   int16_t LegalSlot() const {
     for (int16_t slot = 0; slot < 13; ++slot) {
       if (gHands[1][slot] != 255 && IsLegalPlay(gHands[1], slot)) return slot;

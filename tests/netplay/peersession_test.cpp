@@ -14,30 +14,6 @@ bool Logged(const std::vector<std::string>& texts, const std::string& text) {
   return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
-// The host's side.
-class HostSession : public SessionTest {
- protected:
-  void SetUp() override { HostTable(); }
-
-  // A human at the table: arrived, introduced, and the host's list sent.
-  Game& Arrive(const std::string& name, const std::string& aka) {
-    Game& peer = Join(name);
-    PlayerProfileBody profile;
-    profile.id = peer.myId();
-    profile.shortName = aka;
-    profile.character = "Rix";
-    profile.newJoiner = 1;
-    EXPECT_EQ(Send(peer, BuildPlayerProfileMessage(kNSpHostID, profile)), kNSpNoErr);
-    EXPECT_TRUE(PumpUntil(
-        [&] { return FindNetPlayer(peer.myId()) >= 0 && GetNetPlayerAka(FindNetPlayer(peer.myId())) == aka; }));
-    return peer;
-  }
-
-  void AddComputers(int count) {
-    for (int i = 0; i < count; ++i) AddComputerPlayer("plaTov.dll");
-  }
-};
-
 TEST_F(HostSession, TheHostSitsAtIndexZeroAndWaits) {
   EXPECT_EQ(gGameMode, kModeNetwork);
   EXPECT_EQ(gGameState, kStateNetWaiting);
@@ -259,52 +235,6 @@ TEST_F(HostSession, LeavingGivesThePlayersOwnRulesAndOpponentsBackAndNothingOfTh
 
 // The joiner's side: the test hosts with a bare layer game, the session joins through the test
 // entry.
-class JoinerSession : public SessionTest {
- protected:
-  void SetUp() override {
-    host_ = peers::Host();
-    ASSERT_TRUE(host_);
-    TestTableOptions options;
-    options.mode = TestTableOptions::Mode::Join;
-    options.port = host_->port();
-    options.name = "Joe";
-    entry_ = std::make_unique<TestTableService>(options);
-    entryInstalled_.emplace(TableServiceSeam(), *entry_);
-    ASSERT_TRUE(PumpUntil([] { return IsInNetworkGame(); }));
-    // The host hears of the arrival and of the profile the joiner sends for it.
-    const auto profile = ReceivePumping(*host_, kPlayerProfileMessage);
-    ASSERT_TRUE(profile);
-    me = profile->sender;
-    EXPECT_EQ(std::get<PlayerProfileBody>(profile->body).newJoiner, 1);
-    EXPECT_EQ(std::get<PlayerProfileBody>(profile->body).character, "Tov");
-  }
-  void TearDown() override {
-    TerminateNetworkGame();
-    entryInstalled_.reset();
-  }
-
-  // The host's list with the joiner at index position.
-  PlayerListBody List(int count, int position, uint8_t reason = 0) {
-    PlayerListBody list;
-    list.count = uint32_t(count);
-    list.reason = reason;
-    NSpPlayerID next = 10;
-    for (int i = 0; i < count; ++i) {
-      PlayerListEntry& entry = list.players[size_t(i)];
-      entry.id = i == 0 ? kNSpHostID : i == position ? me : next++;
-      entry.name = i == 0 ? "Hostess" : i == position ? "Joe" : "P" + std::to_string(i);
-      entry.shortName = "X";
-      entry.character = "Tov";
-    }
-    return list;
-  }
-
-  std::unique_ptr<Game> host_;
-  std::unique_ptr<TestTableService> entry_;
-  std::optional<reviva::ScopedInstall<TableService>> entryInstalled_;
-  NSpPlayerID me = 0;
-};
-
 TEST_F(JoinerSession, TheHostsListGivesTheJoinerHisPlaceAndHisSeats) {
   EXPECT_TRUE(IsNetworkClient());
   EXPECT_FALSE(IsSoloOrHost());

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "computerseats.h"
 #include "gameflow.h"
 #include "gamestate.h"
 #include "netcharacters.h"
@@ -30,6 +31,7 @@
 #include "tableservice.h"
 #include "tableview.h"
 #include "testpeers.h"
+#include "testtableservice.h"
 #include "wireformat.h"
 
 namespace reviva::netplay::testing {
@@ -215,6 +217,77 @@ class SessionTest : public ::testing::Test {
 
  private:
   std::vector<std::unique_ptr<Game>> peers_;
+};
+
+// The host's side: the session hosts, bare layer players join it.
+class HostSession : public SessionTest {
+ protected:
+  void SetUp() override { HostTable(); }
+
+  // A human at the table: arrived, introduced, and the host's list sent.
+  Game& Arrive(const std::string& name, const std::string& aka) {
+    Game& peer = Join(name);
+    PlayerProfileBody profile;
+    profile.id = peer.myId();
+    profile.shortName = aka;
+    profile.character = "Rix";
+    profile.newJoiner = 1;
+    EXPECT_EQ(Send(peer, BuildPlayerProfileMessage(kNSpHostID, profile)), kNSpNoErr);
+    EXPECT_TRUE(PumpUntil(
+        [&] { return FindNetPlayer(peer.myId()) >= 0 && GetNetPlayerAka(FindNetPlayer(peer.myId())) == aka; }));
+    return peer;
+  }
+
+  void AddComputers(int count) {
+    for (int i = 0; i < count; ++i) AddComputerPlayer("plaTov.dll");
+  }
+};
+
+// The joiner's side: a bare layer game hosts, the session joins it by the test entry.
+class JoinerSession : public SessionTest {
+ protected:
+  void SetUp() override {
+    host_ = peers::Host();
+    ASSERT_TRUE(host_);
+    TestTableOptions options;
+    options.mode = TestTableOptions::Mode::Join;
+    options.port = host_->port();
+    options.name = "Joe";
+    entry_ = std::make_unique<TestTableService>(options);
+    entryInstalled_.emplace(TableServiceSeam(), *entry_);
+    ASSERT_TRUE(PumpUntil([] { return IsInNetworkGame(); }));
+    // The host hears of the arrival and of the profile the joiner sends for it.
+    const auto profile = ReceivePumping(*host_, kPlayerProfileMessage);
+    ASSERT_TRUE(profile);
+    me = profile->sender;
+    EXPECT_EQ(std::get<PlayerProfileBody>(profile->body).newJoiner, 1);
+    EXPECT_EQ(std::get<PlayerProfileBody>(profile->body).character, "Tov");
+  }
+  void TearDown() override {
+    TerminateNetworkGame();
+    entryInstalled_.reset();
+  }
+
+  // The host's list with the joiner at index position.
+  PlayerListBody List(int count, int position, uint8_t reason = 0) {
+    PlayerListBody list;
+    list.count = uint32_t(count);
+    list.reason = reason;
+    NSpPlayerID next = 10;
+    for (int i = 0; i < count; ++i) {
+      PlayerListEntry& entry = list.players[size_t(i)];
+      entry.id = i == 0 ? kNSpHostID : i == position ? me : next++;
+      entry.name = i == 0 ? "Hostess" : i == position ? "Joe" : "P" + std::to_string(i);
+      entry.shortName = "X";
+      entry.character = "Tov";
+    }
+    return list;
+  }
+
+  std::unique_ptr<Game> host_;
+  std::unique_ptr<TestTableService> entry_;
+  std::optional<reviva::ScopedInstall<TableService>> entryInstalled_;
+  NSpPlayerID me = 0;
 };
 
 }  // namespace reviva::netplay::testing

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "chatpalette.h"
 #include "chatpanel.h"
 #include "datafolder.h"
 #include "formbubble.h"
@@ -170,7 +171,9 @@ struct MainWindowTest : testing::Test {
     TicksUntilIdle();
     for (int i = 0; i < 20 && !(gGameState == state && gMain.PlayStep == 0); ++i) Ticks(1);
     ASSERT_EQ(gGameState, state);
-    if (state == kStatePassing) EXPECT_EQ(CountCards(gHands[1]), 13);
+    if (state == kStatePassing) {
+      EXPECT_EQ(CountCards(gHands[1]), 13);
+    }
   }
   QPoint ArrowCentre() {
     const Rect r = w->View().GetPassArrowRect();
@@ -200,6 +203,35 @@ struct MainWindowTest : testing::Test {
   void ChooseThreeToPass() {
     for (int16_t slot = 0; slot < 3; ++slot) Click(SlotCentre(slot));
     ASSERT_EQ(CountPassSetCards(gPassSet), 3);
+  }
+  // From the pass offered: three cards passed, the received ones taken, play started.
+  void PassAndStartPlay() {
+    ChooseThreeToPass();
+    Key(Qt::Key_Return);
+    for (int guard = 0; gGameState == kStatePassing && guard < 200; ++guard) {
+      if (gMain.PlayStep == kPassReceivedShown)
+        Click({300, 150});
+      else
+        Ticks(1);
+    }
+    ASSERT_EQ(gGameState, kStateTrickPlay);
+  }
+  // Plays on by clicks (seat 1's first legal card, a click on a finished trick) until the
+  // condition holds or the hand is scored.
+  void PlayByClicksUntil(const std::function<bool()>& done) {
+    for (int guard = 0; guard < 3000 && !done() && gGameState == kStateTrickPlay && gMain.PlayStep < kPlayMoonChoice;
+         ++guard) {
+      if (gMain.PlayStep == kPlayChoose && gSeatToPlay == 1 && !gDemoMode) {
+        int16_t slot = 0;
+        while (slot < 13 && !IsLegalPlay(gHands[1], slot)) ++slot;
+        ASSERT_LT(slot, 13);
+        Click(SlotCentre(slot));
+      } else if (gMain.PlayStep == kPlayWaitTrickClick) {
+        Click({300, 150});
+      } else {
+        Ticks(1);
+      }
+    }
   }
 };
 
@@ -369,6 +401,29 @@ TEST_F(MainWindowTest, TheTickFollowsThePointerTheWindowSaw) {
   EXPECT_EQ(w->View().GetPassArrowState(), 2);
 }
 
+TEST_F(MainWindowTest, TheChatWindowTakesThePanelsPlaceAndClosingItGivesItBack) {
+  InstallGame();
+  Open();
+  w->ShowChatPanel();
+  gShowBubblesPref = 0;
+  w->ShowChatWindow1Click();
+  ASSERT_NE(w->ChatPalette(), nullptr);
+  EXPECT_TRUE(w->ChatPalette()->isVisible());
+  EXPECT_FALSE(w->ChatText->isVisible());
+  EXPECT_EQ(gChatPaletteShown, 1);
+  EXPECT_EQ(gShowBubbles, 0);
+  w->ChatPalette()->close();
+  EXPECT_FALSE(w->ChatPalette()->isVisible());
+  EXPECT_TRUE(w->ChatText->isVisible());
+  EXPECT_EQ(gChatPaletteShown, 0);
+  EXPECT_EQ(gShowBubbles, 1);
+  // A table starts with the chat the player chose last.
+  gChatPaletteShown = 1;
+  w->ShowTableChat();
+  EXPECT_TRUE(w->ChatPalette()->isVisible());
+  EXPECT_FALSE(w->ChatText->isVisible());
+}
+
 TEST_F(MainWindowTest, KeysTypedIntoTheChatLineNeverReachTheTable) {
   InstallGame();
   Open();
@@ -514,19 +569,22 @@ TEST_F(MainWindowTest, ACtrlKeyReachesTheTableAndStillFiresItsShortcut) {
   EXPECT_TRUE(w->ShiftKeyDown);
 }
 
-// Telepathy has no heads to click on yet: its item and Ctrl+T stay off. Its notice, once it
-// is on, is told once a run.
-TEST_F(MainWindowTest, TelepathyIsOffUntilThereAreThoughtsToShow) {
+// Ctrl+T switches telepathy; what it does is told once a run, however often it is switched.
+TEST_F(MainWindowTest, TelepathyIsToldOnceARun) {
   InstallGame();
   Open();
   Activate();
-  EXPECT_FALSE(w->Telepathy1->isEnabled());
+  EXPECT_TRUE(w->Telepathy1->isEnabled());
+  ASSERT_EQ(gTelepathy, 0);
+  Key(Qt::Key_T, Qt::ControlModifier);
+  EXPECT_EQ(w->LastMessage[2], uint32_t('T'));
+  EXPECT_EQ(gTelepathy, 1);
+  EXPECT_TRUE(w->Telepathy1->isChecked());
+  ASSERT_EQ(messages.size(), 1u);
   Key(Qt::Key_T, Qt::ControlModifier);
   EXPECT_EQ(gTelepathy, 0);
-  EXPECT_TRUE(messages.empty());
-  w->Telepathy1Click();
-  w->Telepathy1Click();
-  w->Telepathy1Click();
+  EXPECT_FALSE(w->Telepathy1->isChecked());
+  Key(Qt::Key_T, Qt::ControlModifier);
   EXPECT_EQ(gTelepathy, 1);
   EXPECT_EQ(messages.size(), 1u);
 }
@@ -540,7 +598,7 @@ TEST_F(MainWindowTest, TheMenusFollowTheGame) {
   EXPECT_FALSE(w->Network1->menuAction()->isEnabled());
   EXPECT_TRUE(w->Tutor1->isEnabled());
   // What arrives later is off, never a dead click.
-  for (QAction* later : {w->SwitchTo[0], w->Telepathy1})
+  for (QAction* later : {w->SwitchTo[0]})
     EXPECT_FALSE(later->isEnabled()) << later->text().toStdString();
   for (QAction* dialog : {w->Preferences1, w->Opponents1, w->SoloStats1})
     EXPECT_TRUE(dialog->isEnabled()) << dialog->text().toStdString();
@@ -962,7 +1020,8 @@ TEST_F(MainWindowTest, APressOnAnOpponentShowsHisThoughtUntilTheRelease) {
   Open();
   Activate();
   StartSoloGame();
-  gTelepathy = 1;
+  Key(Qt::Key_T, Qt::ControlModifier);
+  ASSERT_EQ(gTelepathy, 1);
   const Rect head = w->Players().GetBubbleRect(3);
   const QPoint onHead((head.left + head.right) / 2, (head.top + head.bottom) / 2);
   const QPoint at = w->Table->mapTo(w.get(), onHead);
@@ -977,6 +1036,97 @@ TEST_F(MainWindowTest, APressOnAnOpponentShowsHisThoughtUntilTheRelease) {
   QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
   EXPECT_FALSE(frmBubble->isVisible());
   EXPECT_TRUE(w->HookActive());
+}
+
+// Through the menus' keys: the last trick shown until a click, then every trick taken back to
+// the pass, the pass made again and the hand played on to its score.
+TEST_F(MainWindowTest, TricksAreTakenBackToThePassAndTheHandPlaysOn) {
+  InstallGame();
+  Open();
+  Activate();
+  StartSoloGame();
+  EXPECT_EQ(w->Undo1->text(), "Can't Undo");
+  PassAndStartPlay();
+  w->UpdateMenus();
+  EXPECT_EQ(w->Undo1->text(), "Undo Pass");
+  EXPECT_TRUE(w->Undo1->isEnabled());
+  EXPECT_FALSE(w->ShowLastTrick1->isEnabled());
+  Key(Qt::Key_L, Qt::ControlModifier);
+  EXPECT_FALSE(w->Sequences().PreviousTrickShown()) << "no trick played yet";
+
+  Hand atTurn[3];
+  PlayByClicksUntil([&] {
+    if (gMain.PlayStep == kPlayChoose && gSeatToPlay == 1 && gTrickNumber < 3)
+      CopyHand(gHands[1], atTurn[gTrickNumber]);
+    return gTrickNumber == 2 && gMain.PlayStep == kPlayChoose;
+  });
+  ASSERT_EQ(gTrickNumber, 2);
+  w->UpdateMenus();
+  EXPECT_EQ(w->Undo1->text(), "Undo Last Trick");
+  ASSERT_TRUE(w->ShowLastTrick1->isEnabled());
+
+  Key(Qt::Key_L, Qt::ControlModifier);
+  EXPECT_TRUE(w->Sequences().PreviousTrickShown());
+  EXPECT_EQ(w->View().Status().CurrentText(), "Previous Trick, Click to Continue...");
+  Ticks(3);
+  EXPECT_TRUE(w->Sequences().PreviousTrickShown()) << "until a click";
+  Click({300, 150});
+  EXPECT_FALSE(w->Sequences().PreviousTrickShown());
+
+  for (int16_t trick = 1; trick >= 0; --trick) {
+    SCOPED_TRACE(trick);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(gTrickNumber, trick);
+    EXPECT_EQ(gSeatToPlay, 1);
+    for (int16_t slot = 0; slot < 13; ++slot) {
+      EXPECT_EQ(gHands[1][slot], atTurn[trick][slot]) << slot;
+      if (gHands[1][slot] != kNoCard) {
+        EXPECT_TRUE(w->View().Cards().IsHandSlotShown(slot)) << slot;
+      }
+    }
+  }
+  EXPECT_EQ(w->Undo1->text(), "Undo Pass");
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  for (int16_t slot = 0; slot < 13; ++slot) EXPECT_EQ(gHands[1][slot], gMain.DealtHands[1][slot]);
+  Ticks(2);
+  EXPECT_EQ(gGameState, kStatePassing);
+  EXPECT_EQ(w->Undo1->text(), "Can't Undo");
+  EXPECT_FALSE(w->Undo1->isEnabled());
+
+  PassAndStartPlay();
+  PlayByClicksUntil([] { return false; });
+  EXPECT_GE(gMain.PlayStep, kPlayMoonChoice);
+  int tricks = 0;
+  for (Seat seat = 1; seat <= 4; ++seat) tricks += gTricksTaken[seat];
+  EXPECT_EQ(tricks, 13);
+  w->UpdateMenus();
+  EXPECT_EQ(w->Undo1->text(), "Can't Undo");
+}
+
+// A click on the lantern while seat 1 is to play: the computer plays his cards at full speed and
+// hands him the last trick at his own speed.
+TEST_F(MainWindowTest, AClickOnTheLanternFinishesTheHandUpToTheLastTrick) {
+  InstallGame();
+  Open();
+  Activate();
+  gGameDelay = 3;
+  StartSoloGame();
+  PassAndStartPlay();
+  PlayByClicksUntil([] { return gMain.PlayStep == kPlayChoose && gSeatToPlay == 1; });
+  const Rect lantern = w->View().GetLocationAnimationRect();
+  ASSERT_LT(lantern.left, lantern.right);
+  Click({(lantern.left + lantern.right) / 2, (lantern.top + lantern.bottom) / 2});
+  ASSERT_EQ(gAutoFinish, 1);
+  EXPECT_EQ(gGameDelay, 0);
+  EXPECT_EQ(w->View().Status().CurrentText(), "Click to Stop...");
+  for (int guard = 0; guard < 3000 && gAutoFinish; ++guard) Ticks(1);
+  EXPECT_EQ(gAutoFinish, 0);
+  EXPECT_EQ(gGameDelay, 3);
+  EXPECT_EQ(gTrickNumber, 12);
+  EXPECT_EQ(CountCards(gHands[1]), 1);
+  PlayByClicksUntil([] { return false; });
+  EXPECT_EQ(CountCards(gHands[1]), 0);
+  EXPECT_GE(gMain.PlayStep, kPlayMoonChoice);
 }
 
 }  // namespace

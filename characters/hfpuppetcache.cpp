@@ -171,6 +171,21 @@ bool ReconstituteHFPuppetImage(int seat, int index, std::vector<uint8_t>& out, u
   return false;
 }
 
+bool StoreHFPuppetChunk(int seat, int index, uint32_t picture, uint32_t chunk, std::span<const uint8_t> bytes,
+                        uint32_t fileSize, bool lastChunk) {
+  if (seat < 2 || seat > 4) return true;
+  if (chunk == 0 && picture == 5000 + 2 * uint32_t(seat - 2)) {
+    std::string folder;
+    if (GetHFPuppetCacheDir(seat, index, folder)) return true;
+    DiscardSet(folder);
+  }
+  if (WriteHFPuppetImageChunkToCache(seat, index, bytes, picture, chunk)) return true;
+  if (!lastChunk) return false;
+  std::vector<uint8_t> whole;
+  if (ReconstituteHFPuppetImage(seat, index, whole, picture, fileSize)) return true;
+  return WriteHFPuppetImageToCache(seat, index, whole, picture);
+}
+
 std::string FindCachedHFPuppet(const std::string& name, int position, uint32_t id) {
   if (!IsSafeHFPuppetName(name) || position < 0 || position > 2) return std::string();
   const std::string cache = HFPuppetCacheFolder();

@@ -40,6 +40,12 @@ std::string HFPuppetCacheFolder();
 [[nodiscard]] bool ReconstituteHFPuppetImage(int seat, int index, std::vector<uint8_t>& out, uint32_t picture,
                                              uint32_t announcedSize);
 
+// One arriving chunk of a picture, and when it is the picture's last the whole picture joined
+// from its chunks. The first chunk of the body picture begins a new transfer of the set, so
+// whatever an earlier one left there goes first. True on failure.
+[[nodiscard]] bool StoreHFPuppetChunk(int seat, int index, uint32_t picture, uint32_t chunk,
+                                      std::span<const uint8_t> bytes, uint32_t fileSize, bool lastChunk);
+
 // A cached set is a character once its portrait has arrived and its files still add up to the
 // id it is filed under; "" otherwise.
 std::string FindCachedHFPuppet(const std::string& name, int position, uint32_t id);

@@ -94,12 +94,7 @@ void MainNetCharacters::PlayPuppetVoice(Seat seat, uint16_t category) {
   expressions_[seat < 5 ? seat : 0] = {Expression::Kind::Voice, category, 0, 0};
 }
 
-bool MainNetCharacters::SeatShowsNetPhoto(Seat seat) {
-  if (gGameMode != kModeNetwork || seat < 2 || seat > 4 || !players_.IsSeatActive(seat)) return false;
-  const uint16_t index = SeatToNetPlayer(seat);
-  if (index == kNoNetPlayer || GetNetPlayerSkill(index) != 0) return false;
-  return GetPlugInDisplayName(players_.GetPuppetFile(seat)).find("Glimmet") != std::string::npos;
-}
+bool MainNetCharacters::SeatShowsNetPhoto(Seat seat) { return players_.SeatShowsNetPhoto(seat); }
 
 void MainNetCharacters::OpponentSay(Seat seat, uint16_t category, int16_t expression) {
   if (seat >= 2 && seat <= 4) expressions_[seat] = {Expression::Kind::Say, category, expression, 0};

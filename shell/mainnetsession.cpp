@@ -15,6 +15,7 @@
 #include "netphotos.h"
 #include "peerbuilders.h"
 #include "peersession.h"
+#include "players.h"
 #include "preferences.h"
 #include "shellwindows.h"
 #include "tabletext.h"
@@ -187,4 +188,12 @@ void MainNetSession::SendOwnPhoto(NSpPlayerID to) {
   std::string error;
   const auto jpeg = picture.isNull() ? std::nullopt : reviva::jpeg::ImageToJpeg(picture, 75, &error);
   NSHSendNetPhotoMessage(gNetGame, to, jpeg ? &*jpeg : nullptr);
+}
+
+std::array<uint32_t, 3> MainNetSession::MyPuppetIds() {
+  std::array<uint32_t, 3> ids = {0, 0, 0};
+  if (!frmPlayers) return ids;
+  for (int position = 0; position < 3; ++position)
+    ids[size_t(position)] = frmPlayers->GetPuppetId(0, position, gMyPuppetFile);
+  return ids;
 }

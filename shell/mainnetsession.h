@@ -26,6 +26,7 @@ class MainNetSession : public NetSessionShell, public NetNotices, public RulesNe
 
   std::string MyInitials() override;
   std::string MyPuppetFile() override;
+  std::array<uint32_t, 3> MyPuppetIds() override;
   uint32_t MyGender() override;
   bool HideServerWhenHost() override;
   bool ShowRulesToJoiners() override;

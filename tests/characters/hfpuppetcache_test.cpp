@@ -166,6 +166,22 @@ TEST_F(HFPuppetCacheTest, AGapInTheChunksGivesNoPicture) {
   EXPECT_TRUE(ReconstituteHFPuppetImage(3, 1, joined, 5200, 10));
 }
 
+TEST_F(HFPuppetCacheTest, ArrivingChunksBecomeWholePicturesAndANewTransferStartsClean) {
+  const fs::path set = cache / "HF Sam" / "Right" / "HF 33";
+  ASSERT_FALSE(WriteHFPuppetImageToCache(4, 1, Bytes(5, 1), 6000));  // left by an earlier transfer
+  ASSERT_FALSE(StoreHFPuppetChunk(4, 1, 5004, 0, Bytes(1536, 'a'), 1600, false));
+  EXPECT_FALSE(fs::exists(set / "6000.jpg"));
+  EXPECT_FALSE(fs::exists(set / "5004.jpg"));
+  ASSERT_FALSE(StoreHFPuppetChunk(4, 1, 5004, 1, Bytes(64, 'b'), 1600, true));
+  EXPECT_EQ(fs::file_size(set / "5004.jpg"), 1600u);
+  // The last chunk of a picture whose size was announced larger: nothing is kept.
+  ASSERT_FALSE(StoreHFPuppetChunk(4, 1, 5005, 0, Bytes(100, 'c'), 1536, false));
+  EXPECT_TRUE(StoreHFPuppetChunk(4, 1, 5005, 2, Bytes(100, 'c'), 1736, true));
+  EXPECT_FALSE(fs::exists(set / "5005.jpg"));
+  EXPECT_FALSE(fs::exists(set / "5004.jpg"));
+  EXPECT_TRUE(StoreHFPuppetChunk(1, 1, 5004, 0, Bytes(1, 'a'), 1, true));
+}
+
 TEST_F(HFPuppetCacheTest, ACachedSetIsReusedOnlyWhenItsFilesStillMakeItsId) {
   gNetPlayers[1].pictureIds = {60, 22, 33};
   ASSERT_FALSE(WriteHFPuppetImageToCache(2, 1, Bytes(10, 1), 5000));

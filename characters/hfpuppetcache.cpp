@@ -14,7 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr size_t kNameMax = 255;
 constexpr uint32_t kPortrait = 6000;
 
 bool EnsureFolder(const fs::path& path) {
@@ -62,12 +61,6 @@ void DiscardSet(const std::string& folder) {
 
 }  // namespace
 
-bool IsSafeHFPuppetName(std::string_view name) {
-  if (name.size() <= 3 || name.size() > kNameMax || name.substr(0, 3) != "HF ") return false;
-  if (name.find("..") != std::string_view::npos) return false;
-  return reviva::IsPlainFileName(name);
-}
-
 uint32_t ComputePuppetId(const std::string& folder, uint32_t firstId) {
   uint32_t id = 0;
   for (const uint32_t picture : {firstId, firstId + 1, kPortrait}) {
@@ -102,7 +95,7 @@ bool GetHFPuppetCacheDir(int seat, int index, std::string& out) {
   if (index < 0 || index >= int(gNetPlayerCount)) return true;
   const int slot = seat - 2;
   const std::string name = GetNetPlayerPuppet(index);
-  if (!IsSafeHFPuppetName(name)) return true;
+  if (!reviva::IsSafeHFPuppetName(name)) return true;
   const std::string cache = HFPuppetCacheFolder();
   if (cache.empty()) return true;
   fs::path path = fs::path(cache) / name;
@@ -187,7 +180,7 @@ bool StoreHFPuppetChunk(int seat, int index, uint32_t picture, uint32_t chunk, s
 }
 
 std::string FindCachedHFPuppet(const std::string& name, int position, uint32_t id) {
-  if (!IsSafeHFPuppetName(name) || position < 0 || position > 2) return std::string();
+  if (!reviva::IsSafeHFPuppetName(name) || position < 0 || position > 2) return std::string();
   const std::string cache = HFPuppetCacheFolder();
   if (cache.empty()) return std::string();
   const fs::path set = fs::path(cache) / name / PositionName(position) / ("HF " + std::to_string(id));
@@ -212,7 +205,7 @@ std::string PictureCharacterPath(const std::string& gameFolder, const std::strin
   const fs::path rest = fs::path(name.substr(cache.size() + 1));
   std::vector<std::string> parts;
   for (const auto& part : rest) parts.push_back(part.string());
-  if (parts.size() != 3 || !IsSafeHFPuppetName(parts[0])) return std::string();
+  if (parts.size() != 3 || !reviva::IsSafeHFPuppetName(parts[0])) return std::string();
   if (parts[1] != "Left" && parts[1] != "Across" && parts[1] != "Right") return std::string();
   if (parts[2].size() <= 3 || parts[2].compare(0, 3, "HF ") != 0 ||
       parts[2].find_first_not_of("0123456789", 3) != std::string::npos)

@@ -2,7 +2,7 @@
 // Picture characters' sets and the cache of the sets other players sent. A set is named by its
 // picture-set id (the sizes of three of its files); the cache keeps each network player's set in
 // <data>/Plug Ins/Cache/<character>/<position>/HF <id>, where the character's name came from
-// that player and so is only ever one plain folder name, and the files in it are named by
+// that player and so is only ever one plain folder name (IsSafeHFPuppetName), and the files in it are named by
 // numbers alone. Every operation that touches the disk answers true on failure.
 #include <cstdint>
 #include <span>
@@ -10,9 +10,7 @@
 #include <string_view>
 #include <vector>
 
-// The character name a peer or the settings gave, as one folder name: "HF " and at least one
-// character more, at most 255 bytes, without a separator, NUL, control character or "..".
-bool IsSafeHFPuppetName(std::string_view name);
+#include "playerfiles.h"
 
 // The sum of the sizes of <firstId>.jpg, <firstId + 1>.jpg and 6000.jpg of the folder, each
 // missing file counting -1, as a 32-bit number.

@@ -114,7 +114,7 @@ TEST_F(HFPuppetCacheTest, NamesFromPeersStayOneFolderInsideTheCache) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(IsSafeHFPuppetName(c.name), c.safe);
+    EXPECT_EQ(reviva::IsSafeHFPuppetName(c.name), c.safe);
     if (c.safe) continue;
     gNetPlayers[1].character = c.name;
     std::string path;

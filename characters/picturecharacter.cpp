@@ -61,10 +61,7 @@ class FolderSprites {
 bool TfrmPlayers::LoadPictureCharacter(Seat seat, const std::string& file) {
   int off = 0;
   PuppetRecord& current = GetPuppet(seat, &off);
-  const auto failed = [&](const std::string& reason) {
-    GetShellPrompts().ShowMessage("The player plugin \"" + file + "\" could not be loaded: " + reason + ".");
-    return true;
-  };
+  const auto failed = [&](const std::string& reason) { return TellPlayerPluginFailed(file, reason); };
   const std::string folder = PictureCharacterPath(folder_, file);
   if (folder.empty()) return failed("it is not in the Plug Ins folder");
 

@@ -62,6 +62,11 @@ std::string PlayerPluginNotFoundText(const std::string& name) {
          "to start Pemry's Reviva again.";
 }
 
+bool TellPlayerPluginFailed(const std::string& file, const std::string& reason) {
+  GetShellPrompts().ShowMessage("The player plugin \"" + file + "\" could not be loaded: " + reason + ".");
+  return true;
+}
+
 TfrmPlayers::TfrmPlayers() { Reset(); }
 
 void TfrmPlayers::Reset() {
@@ -104,11 +109,8 @@ uint32_t TfrmPlayers::ReadPuppetColour(const reviva::res::ResourceModule& module
 bool TfrmPlayers::LoadPlayerPlugin(Seat seat, const std::string& file) {
   int off = 0;
   PuppetRecord& current = GetPuppet(seat, &off);
-  const auto failed = [&](const std::string& reason) {
-    GetShellPrompts().ShowMessage("The player plugin \"" + file + "\" could not be loaded: " + reason + ".");
-    return true;
-  };
   if (IsHFPuppet(file)) return LoadPictureCharacter(seat, file);
+  const auto failed = [&](const std::string& reason) { return TellPlayerPluginFailed(file, reason); };
   const std::string listed = reviva::FindListedName(reviva::ListPlayerFiles(folder_), file);
   if (listed.empty()) return failed("it is not in the installation folder");
 

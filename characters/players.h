@@ -142,3 +142,5 @@ extern TfrmPlayers* frmPlayers;
 
 // "The player plugin "%s" could not be found. ..." for the name.
 std::string PlayerPluginNotFoundText(const std::string& name);
+// "The player plugin "%s" could not be loaded: <reason>." told; true (the load failed).
+bool TellPlayerPluginFailed(const std::string& file, const std::string& reason);

@@ -110,19 +110,22 @@ bool RunDecode(DecodeSession* s) {
     jpeg_destroy_decompress(&s->info);
     return false;
   }
-  s->info.out_color_space = JCS_RGB;
+  const bool bgrx = s->image.layout == PixelLayout::kBgrx;
+  const int channels = bgrx ? 4 : 3;
+  s->info.out_color_space = bgrx ? JCS_EXT_BGRX : JCS_RGB;
   jpeg_start_decompress(&s->info);
   if (int(s->info.output_width) != s->header.width || int(s->info.output_height) != s->header.height ||
-      s->info.output_components != 3) {
+      s->info.output_components != channels) {
     std::snprintf(s->refusal, sizeof s->refusal, "the decoder's output does not match the header");
     jpeg_destroy_decompress(&s->info);
     return false;
   }
   s->image.width = s->header.width;
   s->image.height = s->header.height;
-  s->image.rgb.assign(size_t(s->image.width) * 3 * size_t(s->image.height), 0);
+  const size_t stride = size_t(s->image.width) * size_t(channels);
+  s->image.rgb.assign(stride * size_t(s->image.height), bgrx ? 0xFF : 0);
   while (s->info.output_scanline < s->info.output_height) {
-    JSAMPROW row = s->image.rgb.data() + size_t(s->info.output_scanline) * size_t(s->image.width) * 3;
+    JSAMPROW row = s->image.rgb.data() + size_t(s->info.output_scanline) * stride;
     if (jpeg_read_scanlines(&s->info, &row, 1) != 1) {
       std::snprintf(s->refusal, sizeof s->refusal, "the picture's data ends early");
       jpeg_destroy_decompress(&s->info);
@@ -193,7 +196,8 @@ std::optional<Header> ReadJpegHeader(std::span<const uint8_t> bytes, std::string
   return session.header;
 }
 
-std::optional<RgbImage> DecodeJpeg(std::span<const uint8_t> bytes, const Limits& limits, std::string* error) {
+std::optional<RgbImage> DecodeJpeg(std::span<const uint8_t> bytes, const Limits& limits, std::string* error,
+                                   PixelLayout layout) {
   if (bytes.empty()) {
     SetError(error, "the file is empty");
     return std::nullopt;
@@ -207,6 +211,7 @@ std::optional<RgbImage> DecodeJpeg(std::span<const uint8_t> bytes, const Limits&
   session.data = bytes.data();
   session.size = static_cast<unsigned long>(bytes.size());
   session.limits = limits;
+  session.image.layout = layout;
   if (!RunDecode(&session)) {
     SetError(error, session.refusal[0] != '\0' ? session.refusal : session.errors.message);
     return std::nullopt;
@@ -215,7 +220,8 @@ std::optional<RgbImage> DecodeJpeg(std::span<const uint8_t> bytes, const Limits&
 }
 
 std::optional<std::vector<uint8_t>> EncodeJpeg(const RgbImage& image, int quality, std::string* error) {
-  if (image.width <= 0 || image.height <= 0 || image.rgb.size() != size_t(image.width) * 3 * size_t(image.height)) {
+  if (image.width <= 0 || image.height <= 0 || image.layout != PixelLayout::kRgb ||
+      image.rgb.size() != size_t(image.width) * 3 * size_t(image.height)) {
     SetError(error, "there is no picture to write");
     return std::nullopt;
   }

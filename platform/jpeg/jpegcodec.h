@@ -25,11 +25,16 @@ constexpr Limits kPhotoLimits{256, 256, 65535};
 // A picture the player chooses to make his own picture from; it is made small before use.
 constexpr Limits kChosenPictureLimits{8192, 8192, size_t(32) << 20};
 
-// Pixels in rows of width * 3 bytes, red, green, blue.
+// How decoded pixels lie in memory: red, green, blue bytes; or blue, green, red and a fourth
+// byte of 255, which is a 32-bit 0xffRRGGBB word on a little-endian machine.
+enum class PixelLayout : uint8_t { kRgb, kBgrx };
+
+// Pixels in rows of width * 3 bytes (kRgb) or width * 4 bytes (kBgrx).
 struct RgbImage {
   int width = 0;
   int height = 0;
   std::vector<uint8_t> rgb;
+  PixelLayout layout = PixelLayout::kRgb;
 };
 
 struct Header {
@@ -44,9 +49,10 @@ std::optional<Header> ReadJpegHeader(std::span<const uint8_t> bytes, std::string
 // The whole picture, as RGB; grey pictures are widened. Refused, with the reason, when the
 // bytes or the stated size exceed the limits, when the data is damaged or cut short, or when
 // the colour space is not one a picture of the game uses.
-std::optional<RgbImage> DecodeJpeg(std::span<const uint8_t> bytes, const Limits& limits, std::string* error);
+std::optional<RgbImage> DecodeJpeg(std::span<const uint8_t> bytes, const Limits& limits, std::string* error,
+                                   PixelLayout layout = PixelLayout::kRgb);
 
-// A JPEG file of the picture at a quality of 1 to 100 (75 is the library's default).
+// A JPEG file of the picture (kRgb) at a quality of 1 to 100 (75 is the library's default).
 std::optional<std::vector<uint8_t>> EncodeJpeg(const RgbImage& image, int quality, std::string* error);
 
 // The whole file when it is no longer than maxBytes; nullopt with the reason otherwise.

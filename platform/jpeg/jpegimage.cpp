@@ -5,17 +5,25 @@
 namespace reviva::jpeg {
 
 QImage JpegToImage(std::span<const uint8_t> bytes, const Limits& limits, std::string* error) {
-  const std::optional<RgbImage> rgb = DecodeJpeg(bytes, limits, error);
-  if (!rgb) return QImage();
-  QImage image(rgb->width, rgb->height, QImage::Format_RGB32);
+  // Decoded straight into the words of a 32-bit picture on a little-endian machine.
+  constexpr bool kLittleEndian = Q_BYTE_ORDER == Q_LITTLE_ENDIAN;
+  const std::optional<RgbImage> decoded =
+      DecodeJpeg(bytes, limits, error, kLittleEndian ? PixelLayout::kBgrx : PixelLayout::kRgb);
+  if (!decoded) return QImage();
+  QImage image(decoded->width, decoded->height, QImage::Format_RGB32);
   if (image.isNull()) {
     if (error) *error = "there is not enough memory for the picture";
     return QImage();
   }
-  for (int y = 0; y < rgb->height; ++y) {
-    const uint8_t* in = rgb->rgb.data() + size_t(y) * size_t(rgb->width) * 3;
+  const size_t channels = decoded->layout == PixelLayout::kBgrx ? 4 : 3;
+  for (int y = 0; y < decoded->height; ++y) {
+    const uint8_t* in = decoded->rgb.data() + size_t(y) * size_t(decoded->width) * channels;
+    if (channels == 4) {
+      std::memcpy(image.scanLine(y), in, size_t(decoded->width) * 4);
+      continue;
+    }
     auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < rgb->width; ++x, in += 3) out[x] = qRgb(in[0], in[1], in[2]);
+    for (int x = 0; x < decoded->width; ++x, in += 3) out[x] = qRgb(in[0], in[1], in[2]);
   }
   return image;
 }

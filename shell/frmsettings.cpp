@@ -22,7 +22,6 @@
 #include "greeting.h"
 #include "help.h"
 #include "netmembership.h"
-#include "netsessionshell.h"
 #include "ownpictures.h"
 #include "peersession.h"
 #include "playerfiles.h"
@@ -316,10 +315,11 @@ void TfrmSettings::ShowPortrait(const std::string& file) {
 
 void TfrmSettings::ShowPicture(const QImage& picture, bool shown) {
   chosenPicture_ = picture;
-  GlimmetImage->setPixmap(picture.isNull()
-                              ? QPixmap()
-                              : QPixmap::fromImage(picture.scaled(kPictureBox, kPictureBox, Qt::KeepAspectRatio,
-                                                                  Qt::SmoothTransformation)));
+  QImage fitted = picture;
+  // Own pictures are at most 64 x 80; anything larger is made to fit, nothing is enlarged.
+  if (fitted.width() > kPictureBox || fitted.height() > kPictureBox)
+    fitted = fitted.scaled(kPictureBox, kPictureBox, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  GlimmetImage->setPixmap(fitted.isNull() ? QPixmap() : QPixmap::fromImage(fitted));
   GlimmetImage->setVisible(shown);
 }
 
@@ -372,6 +372,8 @@ void TfrmSettings::FormShow() {
   UpdatePictureButton();
 
   NetworkPersonalNameLineEdit->setText(reviva::FromWindows1252(gMyName));
+  // A long name shows from its start, not from where typing would go on.
+  NetworkPersonalNameLineEdit->home(false);
   NetworkPersonaInitialsLineEdit->setText(reviva::FromWindows1252(gMyInitials));
   NetworkPersonaGenderMenu->setCurrentIndex(gMyGender >= 1 && gMyGender <= 2 ? gMyGender - 1 : -1);
   UpdatePreferencesOk();
@@ -464,14 +466,7 @@ void TfrmSettings::okClick() {
   gHostChangesLocation = Flag(NetworkHostChangeLocation);
   gHideServerWhenHost = Flag(SettingsHideServerWhenHost);
 
-  if (IsInNetworkGame()) {
-    if (gChatPaletteShown) {
-      windows_.HideChatPanel();
-    } else {
-      windows_.ShowChatPanel();
-      GetNetSessionShell().HideChatWindow();
-    }
-  }
+  if (IsInNetworkGame()) windows_.ShowTableChat();
 
   gMyName = reviva::Truncated(reviva::ToWindows1252(NetworkPersonalNameLineEdit->text()), kMyNameMax);
   gMyInitials = reviva::Truncated(reviva::ToWindows1252(NetworkPersonaInitialsLineEdit->text()), kMyInitialsMax);

@@ -48,15 +48,15 @@ class MainNetSession : public NetSessionShell, public NetNotices, public RulesNe
 
   void ShowMainWindowToFront() override;
   void ClearChatHistory() override;
+  void AddChatLine(const std::string& line) override;
+  void HideChatWindow() override;
+  void NetStatusShown(const std::string& text) override;
   void SetPreferencesOkAllowed(bool allowed) override;
 
   void HumanPlayerJoined(int index) override;
   void PlayerProfileChanged(int index) override;
   void PlayerListChanged() override;
   void HumanPlayerDropped(int index) override;
-  void AddChatLine(const std::string& line) override;
-  void HideChatWindow() override;
-  void NetStatusShown(const std::string& text) override;
 
   void ShowNotice(const std::string& text) override;
   void ShowErrorBox(const std::string& text) override;

@@ -488,16 +488,7 @@ class JoinerOpponentsTest : public SessionTest {
   void SetUp() override {
     data.Install(kAllPlayerPlugIns);
     puppets.emplace(data.Path());
-    host_ = peers::Host();
-    ASSERT_TRUE(host_);
-    TestTableOptions options;
-    options.mode = TestTableOptions::Mode::Join;
-    options.port = host_->port();
-    options.name = "Joe";
-    entry_ = std::make_unique<TestTableService>(options);
-    entryInstalled_.emplace(TableServiceSeam(), *entry_);
-    ASSERT_TRUE(PumpUntil([] { return IsInNetworkGame(); }));
-    const auto profile = ReceivePumping(*host_, kPlayerProfileMessage);
+    const auto profile = JoinHostedTable("Joe");
     ASSERT_TRUE(profile);
     // The host, this player, and a computer player.
     PlayerListBody list;
@@ -516,10 +507,7 @@ class JoinerOpponentsTest : public SessionTest {
     ASSERT_EQ(Send(*host_, BuildPlayerListMessage(kNSpAllPlayers, list)), kNSpNoErr);
     ASSERT_TRUE(PumpUntil([] { return gNetPlayerCount == 3; }));
   }
-  void TearDown() override {
-    TerminateNetworkGame();
-    entryInstalled_.reset();
-  }
+  void TearDown() override { TerminateNetworkGame(); }
   TfrmOpponents& Dialog() { return *puppets->dialog; }
 
   DataFolder data;
@@ -527,9 +515,6 @@ class JoinerOpponentsTest : public SessionTest {
   RecordingComputerPlayers ai;
   reviva::ScopedInstall<ComputerPlayers, StandInComputerPlayers> aiInstalled{ComputerPlayersSeam(), ai};
   std::optional<Puppets> puppets;
-  std::unique_ptr<reviva::netsprocket::Game> host_;
-  std::unique_ptr<TestTableService> entry_;
-  std::optional<reviva::ScopedInstall<TableService>> entryInstalled_;
 };
 
 TEST_F(JoinerOpponentsTest, TheSeatsAreShownReadOnlyButTheLocationCanChange) {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -115,6 +116,8 @@ class SessionTest : public ::testing::Test {
   }
   ~SessionTest() override {
     TerminateNetworkGame();
+    joinEntryInstalled_.reset();
+    host_.reset();
     peers_.clear();
     SetNetNotices(nullptr);
     reviva::netsprocket::ResetNetSprocketForTests();
@@ -133,6 +136,21 @@ class SessionTest : public ::testing::Test {
     HandleSessionEvent(game, kSessionHosted);
     port = reviva::netsprocket::GamePort(game);
     PumpUntil([] { return GetNetPlayerID(0) == kNSpHostID && !frmNetCommon.statusText.empty(); });
+  }
+
+  // A bare layer game hosts (host_) and the session joins it as the given player through the
+  // test entry; the profile the host then receives, none when the join failed.
+  std::optional<ParsedPeerMessage> JoinHostedTable(const std::string& name) {
+    host_ = peers::Host();
+    if (!host_) return std::nullopt;
+    TestTableOptions options;
+    options.mode = TestTableOptions::Mode::Join;
+    options.port = host_->port();
+    options.name = name;
+    joinEntry_ = std::make_unique<TestTableService>(options);
+    joinEntryInstalled_.emplace(TableServiceSeam(), *joinEntry_);
+    if (!PumpUntil([] { return IsInNetworkGame(); })) return std::nullopt;
+    return ReceivePumping(*host_, kPlayerProfileMessage);
   }
 
   // A bare layer player at the session's table, approved and told of his own arrival.
@@ -214,8 +232,12 @@ class SessionTest : public ::testing::Test {
   reviva::ScopedInstall<NetCharacters> charactersInstalled{NetCharactersSeam(), characters};
   reviva::ScopedInstall<NetworkSeat> seatInstalled{NetworkSeatSeam(), seat};
   uint16_t port = 0;
+  // The host of JoinHostedTable.
+  std::unique_ptr<Game> host_;
 
  private:
+  std::unique_ptr<TestTableService> joinEntry_;
+  std::optional<reviva::ScopedInstall<TableService>> joinEntryInstalled_;
   std::vector<std::unique_ptr<Game>> peers_;
 };
 
@@ -247,26 +269,14 @@ class HostSession : public SessionTest {
 class JoinerSession : public SessionTest {
  protected:
   void SetUp() override {
-    host_ = peers::Host();
-    ASSERT_TRUE(host_);
-    TestTableOptions options;
-    options.mode = TestTableOptions::Mode::Join;
-    options.port = host_->port();
-    options.name = "Joe";
-    entry_ = std::make_unique<TestTableService>(options);
-    entryInstalled_.emplace(TableServiceSeam(), *entry_);
-    ASSERT_TRUE(PumpUntil([] { return IsInNetworkGame(); }));
     // The host hears of the arrival and of the profile the joiner sends for it.
-    const auto profile = ReceivePumping(*host_, kPlayerProfileMessage);
+    const auto profile = JoinHostedTable("Joe");
     ASSERT_TRUE(profile);
     me = profile->sender;
     EXPECT_EQ(std::get<PlayerProfileBody>(profile->body).newJoiner, 1);
     EXPECT_EQ(std::get<PlayerProfileBody>(profile->body).character, "Tov");
   }
-  void TearDown() override {
-    TerminateNetworkGame();
-    entryInstalled_.reset();
-  }
+  void TearDown() override { TerminateNetworkGame(); }
 
   // The host's list with the joiner at index position.
   PlayerListBody List(int count, int position, uint8_t reason = 0) {
@@ -284,9 +294,6 @@ class JoinerSession : public SessionTest {
     return list;
   }
 
-  std::unique_ptr<Game> host_;
-  std::unique_ptr<TestTableService> entry_;
-  std::optional<reviva::ScopedInstall<TableService>> entryInstalled_;
   NSpPlayerID me = 0;
 };
 

@@ -19,22 +19,15 @@
 #include "datafolder.h"
 #include "gamestate.h"
 #include "ownpictures.h"
+#include "peersession.h"
 #include "players.h"
 #include "preferences.h"
+#include "quietwindows.h"
 #include "resetfortests.h"
 #include "screenmode.h"
-#include "shellwindows.h"
 #include "toldmessages.h"
 
 namespace {
-
-struct QuietWindows : ShellWindows {
-  void UpdateMenus() override {}
-  void HideChatPanel() override {}
-  void ShowChatPanel() override {}
-  void BeginModal() override {}
-  void EndModal() override {}
-};
 
 // Pictures from files the test names, each "loading" unless it is listed as broken.
 class ScriptedPictures : public OwnPictures {
@@ -55,6 +48,12 @@ class ScriptedPictures : public OwnPictures {
   std::vector<std::string> chosen;
   std::vector<std::string> broken;
   int refreshes = 0;
+};
+
+// The chat a network table starts with, counted.
+struct TableChatWindows : QuietWindows {
+  void ShowTableChat() override { ++tableChats; }
+  int tableChats = 0;
 };
 
 class SettingsDialogTest : public testing::Test {
@@ -90,7 +89,7 @@ class SettingsDialogTest : public testing::Test {
   DataFolder data;
   TfrmPlayers players;
   ScriptedPictures pictures;
-  QuietWindows windows;
+  TableChatWindows windows;
   ToldMessages told;
   std::vector<std::vector<uint8_t>> greetings;
   std::unique_ptr<TfrmSettings> dialog;
@@ -326,6 +325,20 @@ TEST_F(SettingsDialogTest, TheOwnPictureIsSetAndClearedOnlyAtOk) {
   d.ClearGlimmetButtonClick();
   EXPECT_TRUE(d.PendingPicturePath.empty());
   EXPECT_EQ(d.ClearGlimmetButton->text(), "Set...");
+}
+
+TEST_F(SettingsDialogTest, AtANetworkTableOkPutsBackTheChatTheTableShows) {
+  TfrmSettings& d = Dialog();
+  d.FormShow();
+  d.okClick();
+  EXPECT_EQ(windows.tableChats, 0);  // solo there is no chat
+  // A table stands open; with the identity kept nothing is sent on it.
+  int table = 0;
+  gNetGame = reinterpret_cast<NSpGameReference>(&table);
+  d.FormShow();
+  d.okClick();
+  gNetGame = nullptr;
+  EXPECT_EQ(windows.tableChats, 1);
 }
 
 TEST_F(SettingsDialogTest, TickingFullScreenTellsOfTheResolutionOnlyWhenThePlayerDoesIt) {

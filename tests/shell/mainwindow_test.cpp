@@ -598,7 +598,7 @@ TEST_F(MainWindowTest, TheMenusFollowTheGame) {
   EXPECT_FALSE(w->Network1->menuAction()->isEnabled());
   EXPECT_TRUE(w->Tutor1->isEnabled());
   // What arrives later is off, never a dead click.
-  for (QAction* later : {w->SwitchTo[0]}) EXPECT_FALSE(later->isEnabled()) << later->text().toStdString();
+  EXPECT_FALSE(w->SwitchTo[0]->isEnabled());
   for (QAction* dialog : {w->Preferences1, w->Opponents1, w->SoloStats1})
     EXPECT_TRUE(dialog->isEnabled()) << dialog->text().toStdString();
   EXPECT_TRUE(w->Rules1->isEnabled());

@@ -19,6 +19,12 @@ bool IsPlainFileName(std::string_view name) {
   return true;
 }
 
+bool IsSafeHFPuppetName(std::string_view name) {
+  constexpr size_t kNameMax = 255;
+  if (name.size() <= 3 || name.size() > kNameMax || name.substr(0, 3) != "HF ") return false;
+  return name.find("..") == std::string_view::npos && IsPlainFileName(name);
+}
+
 namespace {
 
 bool MatchesPlayerMask(const std::string& name) {
@@ -74,7 +80,7 @@ std::string FindPictureCharacterFolder(const std::string& folder, std::string_vi
   const char separator = name[prefix.size()];
   if (separator != '\\' && separator != '/') return std::string();
   const std::string_view leaf = name.substr(prefix.size() + 1);
-  if (!IsPlainFileName(leaf) || leaf.substr(0, 3) != "HF ") return std::string();
+  if (!IsSafeHFPuppetName(leaf)) return std::string();
   std::error_code error;
   const fs::path path = fs::path(folder.empty() ? "." : folder) / kPlugInsFolder / std::string(leaf);
   if (!fs::is_directory(path, error)) return std::string();

@@ -11,6 +11,10 @@ namespace reviva {
 // One plain entry: not empty, no path separator, not "." or "..", no control characters.
 bool IsPlainFileName(std::string_view name);
 
+// A picture character's folder name as the settings or a peer give it: "HF " and at least one
+// character more, at most 255 bytes, a plain entry without "..".
+bool IsSafeHFPuppetName(std::string_view name);
+
 // Files of the folder that match "pla*.dll" (any case), sorted by name.
 std::vector<std::string> ListPlayerFiles(const std::string& folder);
 

@@ -5,10 +5,13 @@
 
 #include "dibimage.h"
 #include "gamestate.h"
+#include "hfpuppetcache.h"
+#include "imagefile.h"
 #include "netplayers.h"
 #include "playerfiles.h"
 #include "pluginstrings.h"
 #include "plugnames.h"
+#include "puppetlayout.h"
 #include "shellprompts.h"
 #include "texts.h"
 
@@ -49,8 +52,6 @@ class SpriteLoader {
   const std::shared_ptr<const reviva::res::ResourceModule>& module_;
 };
 
-Rect PictureRect(const PuppetPicture& picture) { return GetPictureRect(picture.width(), picture.height()); }
-
 bool IsEmptyRect(const Rect& r) { return r.top == r.bottom || r.left == r.right; }
 
 }  // namespace
@@ -59,6 +60,11 @@ std::string PlayerPluginNotFoundText(const std::string& name) {
   return "The player plugin \"" + name +
          "\" could not be found.  Please make sure it exists in the installation folder, and try "
          "to start Pemry's Reviva again.";
+}
+
+bool TellPlayerPluginFailed(const std::string& file, const std::string& reason) {
+  GetShellPrompts().ShowMessage("The player plugin \"" + file + "\" could not be loaded: " + reason + ".");
+  return true;
 }
 
 TfrmPlayers::TfrmPlayers() { Reset(); }
@@ -103,11 +109,8 @@ uint32_t TfrmPlayers::ReadPuppetColour(const reviva::res::ResourceModule& module
 bool TfrmPlayers::LoadPlayerPlugin(Seat seat, const std::string& file) {
   int off = 0;
   PuppetRecord& current = GetPuppet(seat, &off);
-  const auto failed = [&](const std::string& reason) {
-    GetShellPrompts().ShowMessage("The player plugin \"" + file + "\" could not be loaded: " + reason + ".");
-    return true;
-  };
-  if (IsHFPuppet(file)) return failed("picture characters cannot be shown in this version");
+  if (IsHFPuppet(file)) return LoadPictureCharacter(seat, file);
+  const auto failed = [&](const std::string& reason) { return TellPlayerPluginFailed(file, reason); };
   const std::string listed = reviva::FindListedName(reviva::ListPlayerFiles(folder_), file);
   if (listed.empty()) return failed("it is not in the installation folder");
 
@@ -132,72 +135,18 @@ bool TfrmPlayers::LoadPlayerPlugin(Seat seat, const std::string& file) {
   next.voiceLibrary = module;
 
   const auto& m = *module;
-  const auto rect = [&](int32_t id) { return ReadPuppetRect(m, id + off); };
-  const auto flag = [&](int32_t id) { return uint8_t(ReadPuppetFlag(m, id + off) ? 1 : 0); };
   try {
     const SpriteLoader load(module);
     const auto id = [&](uint32_t base) { return base + uint32_t(off); };
-    next.body = load.Sprite(id(5000));
-    next.bodyRect = PictureRect(next.body.picture);
-    next.bodyPlace = rect(5000);
-
-    next.poseSheet = load.Sprite(id(5100));
-    next.poseSources[0] = rect(6105);
-    next.poseSources[1] = rect(6110);
-    next.posePlace = rect(5100);
-    for (auto& f : next.poseFlags) f = flag(5100);
-
-    next.mouthSheet = load.Sprite(id(5400));
-    next.mouthSources[0] = rect(6400);
-    next.mouthSources[1] = rect(6410);
-    next.mouthPlace = rect(5400);
-    for (auto& f : next.mouthFlags) f = flag(5400);
-
-    next.attentionEyes = load.Sprite(id(5200));
-    next.attentionEyesRect = PictureRect(next.attentionEyes.picture);
-    next.closedEyes = load.Sprite(id(5210));
-    next.closedEyesRect = PictureRect(next.closedEyes.picture);
-    next.attentionEyesPlace = rect(5200);
-    next.closedEyesPlace = rect(5210);
-    if (IsEmptyRect(next.closedEyesPlace)) next.closedEyesPlace = next.attentionEyesPlace;
-    next.eyesFlags[0] = flag(5200);
-    next.eyesFlags[1] = flag(5210);
-
-    next.gestures[0] = load.Sprite(id(5300));
-    next.gestures[1] = load.Sprite(id(5310));
-    next.gestureRect = PictureRect(next.gestures[0].picture);
-    next.gesturePlace = rect(5300);
-    next.gestureFlags[0] = flag(5300);
-    next.gestureFlags[1] = flag(5310);
-
-    next.bubbleRect = rect(6500);
-    next.bubbleAnchor = rect(6510);
-    next.speechAnchor = next.bubbleAnchor;
-
+    ReadPuppetLayers(next, m, off, [&](uint32_t picture) { return load.Sprite(picture); });
     next.photoFrame = m.Contains(reviva::res::kTypeBitmap, id(6600)) ? load.Mask(id(6600)) : PuppetPicture();
   } catch (const LoadFailure& failure) {
     return failed(failure.reason);
   }
 
-  next.speechText.clear();
-  for (auto& line : next.speechHistory) line.clear();
-  next.speechActive = 0;
-  next.speechTime = 0;
-  next.gestureLayer = 0;
-  next.mouthLayer = 0;
-  next.eyesLayer = 0;
-  next.poseLayer = 0;
-  next.poseEnd = 0;
-
+  ResetPuppetState(next);
   next.photoBackground = ReadPuppetColour(m, 6600);
-  next.photoPlace = rect(6600);
-  if (IsEmptyRect(next.photoPlace)) {
-    static constexpr int kDx[3] = {34, 40, 46};
-    static constexpr int kDy[3] = {19, 5, 19};
-    const int left = next.photoPlace.left + kDx[off / 2];
-    const int top = next.photoPlace.top + kDy[off / 2];
-    next.photoPlace = Rect{left, top, left + 70, top + 82};
-  }
+  ReadPuppetPhotoPlace(next, m, off);
   next.alphaMask = ReadPuppetFlag(m, 5500) ? 1 : 0;
 
   current = std::move(next);
@@ -212,8 +161,14 @@ bool TfrmPlayers::LoadPortrait(const std::string& file, QImage& bitmap, QColor b
     bitmap.fill(brush);
     return true;
   };
-  // A picture character's portrait is a JPEG, read once picture characters are shown.
-  if (IsHFPuppet(file)) return failed();
+  if (IsHFPuppet(file)) {
+    const std::string folder = PictureCharacterPath(folder_, file);
+    if (folder.empty()) return failed();
+    QImage picture = LoadImageFile((std::filesystem::path(folder) / "6000.jpg").string());
+    if (picture.isNull()) return failed();
+    bitmap = std::move(picture);
+    return false;
+  }
   const std::string listed = reviva::FindListedName(reviva::ListPlayerFiles(folder_), file);
   if (listed.empty()) return failed();
   std::string error;

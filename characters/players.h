@@ -18,6 +18,8 @@
 #include "puppetrecord.h"
 #include "tablepuppets.h"
 
+class TableBuffer;
+
 class TfrmPlayers : public Characters, public TablePuppets {
  public:
   TfrmPlayers();
@@ -63,6 +65,25 @@ class TfrmPlayers : public Characters, public TablePuppets {
   // character). True on failure: the picture is then filled with the brush colour (160 x 100
   // when it had no size).
   bool LoadPortrait(const std::string& file, QImage& bitmap, QColor brush) const;
+
+  // Picture characters (picturecharacter.cpp). The id of the set a seat shows for a position
+  // (0 Left, 1 Across, 2 Right): the record's for seats 2 to 4; for seat 0, the local player's
+  // own character ownFile, computed from its files when it is a picture character; else 0.
+  uint32_t GetPuppetId(Seat seat, int position, const std::string& ownFile = std::string()) const;
+
+  // Network players' own pictures (netphotoseat.cpp). A seat shows one at a network table
+  // while a human sits there whose character is a Glimmet character.
+  bool SeatShowsNetPhoto(Seat seat) const;
+  // The seat's player's picture; none without one or when the seat shows none.
+  QImage GetSeatNetPhoto(Seat seat) const;
+  // Stored only for a seat that shows pictures, in its player's slot; none withdraws it.
+  void SetNetPhoto(Seat seat, QImage picture);
+  // The photo place moved by the body's place.
+  Rect GetPhotoRect(Seat seat) const;
+  // The picture centred on the photo background, through the frame, on the back buffer; only
+  // while custom puppets are shown (showCustomPuppets, unset: never).
+  void DrawNetPhoto(Seat seat, TableBuffer& buffer) const;
+  std::function<bool()> showCustomPuppets;
 
   // Where the voices play: the WAVE bytes and a pan (1 left, 2 right, 3 centre) give the slot
   // (-1 none); a slot is asked whether it still plays, and which sound it holds (its serial
@@ -165,6 +186,8 @@ class TfrmPlayers : public Characters, public TablePuppets {
   void ChangeLayers(Seat seat, const std::function<void(PuppetRecord&)>& change);
   // The seat-0 voices: the local player's own character's file, opened when first needed.
   std::shared_ptr<const reviva::res::ResourceModule> OwnVoiceLibrary();
+  // The seat's character from a folder of pictures over its base plug-in; true on failure.
+  bool LoadPictureCharacter(Seat seat, const std::string& file);
 
   std::string folder_ = ".";
   PuppetRecord records_[3];
@@ -180,3 +203,5 @@ extern TfrmPlayers* frmPlayers;
 
 // "The player plugin "%s" could not be found. ..." for the name.
 std::string PlayerPluginNotFoundText(const std::string& name);
+// "The player plugin "%s" could not be loaded: <reason>." told; true (the load failed).
+bool TellPlayerPluginFailed(const std::string& file, const std::string& reason);

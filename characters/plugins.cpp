@@ -1,5 +1,6 @@
 #include "plugins.h"
 
+#include "hfpuppetcache.h"
 #include "netplayers.h"
 #include "playerfiles.h"
 #include "players.h"
@@ -152,6 +153,12 @@ bool TfrmPlugIns::ChangePuppetPlugInByNetPlayer(Seat seat, int index, bool* pict
     (void)SetSeatPuppet(seat, folder);
     return true;
   }
+  const int slot = SeatToCacheSlot(seat);
+  const std::string cached = FindCachedHFPuppet(name, slot, GetNetPlayerPuppetId(index, slot));
+  if (!cached.empty()) {
+    (void)SetSeatPuppet(seat, cached);
+    return true;
+  }
   // The placeholder stands in while the pictures are fetched.
   ChangePuppetPlugIn(seat, "plaUmbrix.dll");
   SetNetPlayerUsesPicture(index, 1);
@@ -162,7 +169,9 @@ void TfrmPlugIns::CheckOpponentPlugins(bool keepPictureCharacters) {
   BeginPlugInUpdate();
   for (Seat seat = 2; seat <= 4; ++seat) {
     std::string file = players_.GetPuppetFile(seat);
-    if ((IsHFPuppet(file) && !keepPictureCharacters) || file.find("plaUmbrix.dll") != std::string::npos) file = "???";
+    // A picture character installed here stays; one another player sent goes with his table.
+    const bool sentPicture = IsHFPuppet(file) && reviva::FindPictureCharacterFolder(players_.Folder(), file).empty();
+    if ((sentPicture && !keepPictureCharacters) || file.find("plaUmbrix.dll") != std::string::npos) file = "???";
     ChangePuppetPlugIn(seat, file);
   }
   EndPlugInUpdate();

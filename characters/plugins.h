@@ -72,8 +72,8 @@ class TfrmPlugIns {
   // whether the player's character is a picture character.
   bool ChangePuppetPlugInByNetPlayer(Seat seat, int index, bool* pictureCharacter);
 
-  // Seats 2 to 4 checked again before a new solo game: a picture character (unless kept) and
-  // the placeholder character are replaced by installed ones.
+  // Seats 2 to 4 checked again before a new solo game: a picture character another player sent
+  // (unless kept) and the placeholder character are replaced by installed ones.
   void CheckOpponentPlugins(bool keepPictureCharacters);
 
  private:

@@ -43,7 +43,7 @@ int SeatToCacheSlot(int seat) {
 std::string GetPlugInDisplayName(const std::string& folder, const std::string& file) {
   const size_t hf = file.find("HF ");
   if (hf != std::string::npos) {
-    const size_t end = file.find('\\', hf);
+    const size_t end = file.find_first_of("\\/", hf);
     return file.substr(hf, end == std::string::npos ? std::string::npos : end - hf);
   }
   if (file.rfind("pla", 0) == 0) {
@@ -62,7 +62,8 @@ std::string GetPlugInDisplayName(const std::string& folder, const std::string& f
 
 void GetPlugInShortName(const std::string& folder, const std::string& file, std::string& out) {
   if (IsHFPuppet(file)) {
-    out = file.size() > 3 ? file.substr(3, 3) : std::string();
+    // The folder's own name, not the first letters of the path it lies in.
+    out = GetPlugInDisplayName(folder, file).substr(3, 3);
     return;
   }
   const auto module = OpenListed(folder, file);

@@ -12,11 +12,11 @@ bool IsHFPuppet(const std::string& name);
 // 0 for seat 2, 1 for seat 3, 2 for seat 4, 0 for any other.
 int SeatToCacheSlot(int seat);
 
-// A picture character: from the first "HF " up to the next "\" or the end. A name starting with
+// A picture character: from the first "HF " up to the next "\" or "/", or the end. A name starting with
 // "pla": the rest up to the first "." with "_" as blanks. Otherwise string 50501 of the library
 // in the folder, or the name itself.
 std::string GetPlugInDisplayName(const std::string& folder, const std::string& file);
-// A picture character: the three characters after "HF ". Otherwise string 50500 of the library;
+// A picture character: the three characters after the first "HF ". Otherwise string 50500 of the library;
 // out is left as it was when the library cannot be opened.
 void GetPlugInShortName(const std::string& folder, const std::string& file, std::string& out);
 

@@ -14,6 +14,7 @@
 #include "passingstep.h"
 #include "peerbuilders.h"
 #include "peersession.h"
+#include "picturetransfer.h"
 #include "playrules.h"
 #include "resetfortests.h"
 #include "scorepad.h"
@@ -399,6 +400,10 @@ void NetworkHandEnded() {
 
 void TfrmGameNetworking::DealNetworkHand() { ::DealNetworkHand(); }
 
+void TfrmGameNetworking::NetworkGameMissingPlayerHFPuppet(int index, int position) {
+  ::NetworkGameMissingPlayerHFPuppet(index, position);
+}
+
 void TfrmGameNetworking::HandleHandMessage(const reviva::netplay::ParsedPeerMessage& message) {
   const auto& body = message.body;
   switch (message.type) {
@@ -432,6 +437,15 @@ void TfrmGameNetworking::HandleHandMessage(const reviva::netplay::ParsedPeerMess
     }
     case kChatMessage:
       HandleChatMessage(message.sender, std::get<ChatBody>(body).text);
+      return;
+    case kNetPhotoMessage:
+      HandleNetPhotoMessage(message.sender, std::get<NetPhotoBody>(body));
+      return;
+    case kPlayerWantsHFPuppetMessage:
+      HandleWantsHFPuppetMessage(message.sender, std::get<WantHFPuppetBody>(body));
+      return;
+    case kPlayerHFPuppetMessage:
+      HandleHFPuppetMessage(message.sender, std::get<HFPuppetBody>(body));
       return;
     default:
       NetworkHandFlow::HandleHandMessage(message);

@@ -72,6 +72,7 @@ class TfrmGameNetworking : public NetworkHandFlow {
  public:
   void DealNetworkHand() override;
   void HandleHandMessage(const reviva::netplay::ParsedPeerMessage& message) override;
+  void NetworkGameMissingPlayerHFPuppet(int index, int position) override;
 };
 
 // Who watches the hand go by: the test entry reports it. The base class watches nothing.

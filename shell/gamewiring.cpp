@@ -102,6 +102,7 @@ GameWiring::GameWiring(const std::string& folder, const reviva::res::ResourceMod
                            [](int32_t slot) { return SlotSoundSerial(slot); }});
   players_.SetSpeechOutput(SpeechOutput(owner));
   players_.SetStage(&view_);
+  players_.showCustomPuppets = [] { return gShowCustomPuppets != 0; };
   frmPlayers = &players_;
   frmGameHelpers = &sequencer_;
   frmPlugIns = &plugIns_;

@@ -62,12 +62,7 @@ void MainNetCharacters::PlayPuppetVoice(Seat seat, uint16_t category) {
   players_.PlayPuppetVoice(seat, int16_t(category));
 }
 
-bool MainNetCharacters::SeatShowsNetPhoto(Seat seat) {
-  if (gGameMode != kModeNetwork || seat < 2 || seat > 4 || !players_.IsSeatActive(seat)) return false;
-  const uint16_t index = SeatToNetPlayer(seat);
-  if (index == kNoNetPlayer || GetNetPlayerSkill(index) != 0) return false;
-  return GetPlugInDisplayName(players_.GetPuppetFile(seat)).find("Glimmet") != std::string::npos;
-}
+bool MainNetCharacters::SeatShowsNetPhoto(Seat seat) { return players_.SeatShowsNetPhoto(seat); }
 
 void MainNetCharacters::OpponentSay(Seat seat, uint16_t category, int16_t expression) {
   GetSequencer().OpponentSay(seat, int16_t(category), uint8_t(expression));

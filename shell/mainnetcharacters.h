@@ -4,12 +4,13 @@
 #include <string>
 
 #include "netcharacters.h"
+#include "netpictures.h"
 
 class TfrmLocation;
 class TfrmPlayers;
 class TfrmPlugIns;
 
-class MainNetCharacters : public NetCharacters {
+class MainNetCharacters : public NetCharacters, public NetPictures {
  public:
   MainNetCharacters(const std::string& folder, TfrmPlayers& players, TfrmPlugIns& plugIns, TfrmLocation& location)
       : folder_(folder), players_(players), plugIns_(plugIns), location_(location) {}
@@ -33,6 +34,13 @@ class MainNetCharacters : public NetCharacters {
   void OpponentSay(Seat seat, uint16_t category, int16_t expression) override;
   void StartOpponentGesture(Seat seat, uint16_t category, int16_t expression) override;
   void ShowPose(Seat seat, int16_t pose, int32_t ticks) override;
+
+  // The pictures that travel (mainnetpictures.cpp).
+  std::string OwnPictureCharacterFolder() override;
+  bool StoreHFPuppetChunk(Seat seat, int index, uint32_t picture, uint32_t chunk, std::span<const uint8_t> bytes,
+                          uint32_t fileSize, bool lastChunk) override;
+  bool SetNetPhoto(Seat seat, const std::vector<uint8_t>* jpeg) override;
+  void PictureArrived() override;
 
  private:
   std::string folder_;

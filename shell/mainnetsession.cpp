@@ -8,10 +8,14 @@
 #include "chathistory.h"
 #include "chatpalette.h"
 #include "frmgamerules.h"
+#include "frmglimmets.h"
 #include "frmopponents.h"
 #include "frmsettings.h"
+#include "jpegimage.h"
+#include "netphotos.h"
 #include "peerbuilders.h"
 #include "peersession.h"
+#include "players.h"
 #include "preferences.h"
 #include "shellwindows.h"
 #include "tabletext.h"
@@ -170,4 +174,26 @@ bool MainNetSession::IsSoloOrHost() { return ::IsSoloOrHost(); }
 
 void MainNetSession::SendRules(const RulesRecord& rules) {
   if (IsInNetworkGame()) NSHSendRulesMessage(gNetGame, kNSpAllPlayers, rules);
+}
+
+void MainNetSession::ClearNetPhotos() { ::ClearNetPhotos(); }
+
+void MainNetSession::AddNetPhotoSlot(NSpPlayerID id) { ::AddNetPhotoSlot(id); }
+
+void MainNetSession::RemoveNetPhotoSlot(NSpPlayerID id) { ::RemoveNetPhotoSlot(id); }
+
+void MainNetSession::SendOwnPhoto(NSpPlayerID to) {
+  if (!IsInNetworkGame()) return;
+  const QImage picture = frmGlimmets ? frmGlimmets->SelectedPicture() : QImage();
+  std::string error;
+  const auto jpeg = picture.isNull() ? std::nullopt : reviva::jpeg::ImageToJpeg(picture, 75, &error);
+  NSHSendNetPhotoMessage(gNetGame, to, jpeg ? &*jpeg : nullptr);
+}
+
+std::array<uint32_t, 3> MainNetSession::MyPuppetIds() {
+  std::array<uint32_t, 3> ids = {0, 0, 0};
+  if (!frmPlayers) return ids;
+  for (int position = 0; position < 3; ++position)
+    ids[size_t(position)] = frmPlayers->GetPuppetId(0, position, gMyPuppetFile);
+  return ids;
 }

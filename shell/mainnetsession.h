@@ -26,6 +26,7 @@ class MainNetSession : public NetSessionShell, public NetNotices, public RulesNe
 
   std::string MyInitials() override;
   std::string MyPuppetFile() override;
+  std::array<uint32_t, 3> MyPuppetIds() override;
   uint32_t MyGender() override;
   bool HideServerWhenHost() override;
   bool ShowRulesToJoiners() override;
@@ -59,6 +60,11 @@ class MainNetSession : public NetSessionShell, public NetNotices, public RulesNe
 
   void ShowNotice(const std::string& text) override;
   void ShowErrorBox(const std::string& text) override;
+
+  void ClearNetPhotos() override;
+  void AddNetPhotoSlot(NSpPlayerID id) override;
+  void RemoveNetPhotoSlot(NSpPlayerID id) override;
+  void SendOwnPhoto(NSpPlayerID to) override;
 
   bool IsSoloOrHost() override;
   void SendRules(const RulesRecord& rules) override;

@@ -25,6 +25,7 @@
 #include "dropfiles.h"
 #include "frmgamehelpers.h"
 #include "frmgamerules.h"
+#include "frmglimmets.h"
 #include "frmopponents.h"
 #include "frmsettings.h"
 #include "frmstatistics.h"
@@ -96,7 +97,9 @@ Tfrmmain::Tfrmmain(Options options)
   }
   TfrmLocation& location = game_->Location();
   location.SetWindowWidth([this] { return NormalWidth(); });
-  ownPictures_ = std::make_unique<OwnPictures>();
+  auto glimmets = std::make_unique<TfrmGlimmets>(game_->Players(), this);
+  frmGlimmets = glimmets.get();
+  ownPictures_ = std::move(glimmets);
   // Made now: the network tells it whether OK is allowed even before it was first shown.
   settings_ = new TfrmSettings(game_->Players(), *ownPictures_, *this, this);
 
@@ -106,6 +109,14 @@ Tfrmmain::Tfrmmain(Options options)
   Table->setGeometry(0, 0, kClientWidth, kTableHeight);
   game_->SetTable(Table);
   BuildChatPanel(central_);
+  frmGlimmets->FormCreate(*settings_);
+  frmGlimmets->SetPuppetButton(PuppetButton);
+  frmGlimmets->SetHost(TfrmGlimmets::Host{[this](int page) {
+                                            BeginModal();
+                                            settings_->Execute(page);
+                                            EndModal();
+                                          },
+                                          [] { SendMyProfile(false); }, nullptr, nullptr});
   ConnectChatPanel();
   game_->Network().SetTickGate([this] { return !StartingUp && !closed_ && !game_->InfoTip().Held(); });
   game_->Network().SetStepGate([this] { return GameStepAllowed(); });
@@ -143,6 +154,7 @@ Tfrmmain::~Tfrmmain() {
   steps_.reset();
   preferenceHost_.reset();
   fullScreen_.reset();
+  frmGlimmets = nullptr;
   ownPictures_.reset();
   game_.reset();
   if (frmmain == this) frmmain = nullptr;
@@ -178,7 +190,6 @@ void Tfrmmain::BuildChatPanel(QWidget* central) {
   PuppetButton->setToolTip("Puppet Popup Menu");
   PuppetButton->setGeometry(574, 424 - top, 44, 44);
   PuppetButton->setFocusPolicy(Qt::NoFocus);
-  PuppetButton->hide();  // the player's own picture arrives with its window
   ChatHistory = new QPlainTextEdit(ChatPanel);
   ChatHistory->setReadOnly(true);
   ChatHistory->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -682,7 +693,10 @@ void Tfrmmain::dropEvent(QDropEvent* event) {
   event->acceptProposedAction();
   if (dropped.kind == DroppedFiles::Kind::TooMany) {
     Tell(kDropOneFileText);
-  } else if (dropped.kind == DroppedFiles::Kind::Image && setGlimmetImageFromFile) {
-    setGlimmetImageFromFile(dropped.path.toStdString());
+  } else if (dropped.kind == DroppedFiles::Kind::Image) {
+    if (setGlimmetImageFromFile)
+      setGlimmetImageFromFile(dropped.path.toStdString());
+    else
+      ownPictures_->SetGlimmetImageFromFile(dropped.path.toStdString());
   }
 }

@@ -206,7 +206,7 @@ class Tfrmmain : public QMainWindow, public AppMessageTarget, public ShellWindow
   // The close's steps (tests record them); none runs the real ones.
   void SetShutdownSteps(ShutdownSteps* steps) { shutdownOverride_ = steps; }
   bool SwitchingGame = false;
-  // The dropped file to take as the player's own picture, once that window exists.
+  // Where a dropped picture goes instead of the own-picture form (tests).
   std::function<void(const std::string& path)> setGlimmetImageFromFile;
 
  protected:

@@ -36,6 +36,7 @@ NetworkWiring::NetworkWiring(QWidget& owner, ShellWindows& windows, const std::s
       waker_(std::make_unique<QObject>()),
       sessionInstalled_(NetSessionShellSeam(), session_),
       charactersInstalled_(NetCharactersSeam(), characters_),
+      picturesInstalled_(NetPicturesSeam(), characters_),
       seatInstalled_(NetworkSeatSeam(), seat_),
       handFlowInstalled_(NetworkHandFlowSeam(), handFlow_),
       rulesInstalled_(RulesNetworkSeam(), session_) {

@@ -85,6 +85,7 @@ class NetworkWiring {
   std::optional<reviva::ScopedInstall<ShellPrompts>> promptsInstalled_;
   reviva::ScopedInstall<NetSessionShell> sessionInstalled_;
   reviva::ScopedInstall<NetCharacters> charactersInstalled_;
+  reviva::ScopedInstall<NetPictures> picturesInstalled_;
   reviva::ScopedInstall<NetworkSeat> seatInstalled_;
   reviva::ScopedInstall<NetworkHandFlow> handFlowInstalled_;
   reviva::ScopedInstall<RulesNetwork> rulesInstalled_;

@@ -1,9 +1,8 @@
 #pragma once
-// The player's own pictures as the Preferences dialog and the settings reach them: the saved
-// history of the last five picture files with the one selected. The window that takes a
-// picture from a file, the clipboard or a drop arrives later and replaces the operations below;
-// until then "Set..." finds no file to take and no picture is drawn, while "Clear", the
-// selection and the saved history work on the files the settings name.
+// The player's own pictures as the Preferences dialog and the settings reach them. This base
+// keeps only the saved history of picture files; the game's own is the hidden form
+// TfrmGlimmets (frmglimmets.h), which reads the pictures, and tests use this one where no
+// picture needs to be drawn.
 #include <QImage>
 #include <string>
 #include <vector>
@@ -21,7 +20,7 @@ class OwnPictures {
   virtual ~OwnPictures() = default;
 
   const reviva::GlimmetHistory& History() const { return history_; }
-  bool HasSelectedPicture() const { return history_.HasSelection(); }
+  virtual bool HasSelectedPicture() const { return history_.HasSelection(); }
 
   // The selected picture as it is drawn; none until pictures are read.
   virtual QImage SelectedPicture() const { return QImage(); }
@@ -36,8 +35,8 @@ class OwnPictures {
   virtual void RefreshGlimmet() {}
 
   // The history and the player's gender in the shared key; nullptr reads as none.
-  void LoadGlimmetSettings(const reviva::RegistryKey* sharedKey);
-  bool SaveGlimmetSettings(reviva::RegistryKey& sharedKey) const;
+  virtual void LoadGlimmetSettings(const reviva::RegistryKey* sharedKey);
+  virtual bool SaveGlimmetSettings(reviva::RegistryKey& sharedKey) const;
 
  protected:
   reviva::GlimmetHistory history_;

@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "frmglimmets.h"
 #include "frmopponents.h"
 #include "gameflow.h"
 #include "gamestate.h"
@@ -69,6 +70,7 @@ bool GameStartUp::LoadPlugInSettings() {
   for (const std::string& text : location.TakePendingMessages()) prompts.ShowMessage(text);
   if (locationFailed) return false;
   BuildAddPlayerMenu();
+  if (frmGlimmets) frmGlimmets->RefreshGlimmet();
   return true;
 }
 

@@ -17,12 +17,14 @@
 #include "codepage1252.h"
 #include "computerplayers.h"
 #include "computerseats.h"
+#include "folders.h"
 #include "greeting.h"
 #include "help.h"
 #include "netmembership.h"
 #include "netplayers.h"
 #include "netsessionshell.h"
 #include "peersession.h"
+#include "playerfiles.h"
 #include "players.h"
 #include "plugins.h"
 #include "plugnames.h"
@@ -214,6 +216,15 @@ void TfrmOpponents::FillCharacterList(int position) {
   std::vector<std::string>& files = FilesOf(position);
   box->clear();
   files.clear();
+  // Solo, the picture characters of this machine come first, as in the Preferences dialog; a
+  // network table's computer seats stay with plug-ins, which every machine has.
+  if (mode_ == Mode::kSolo) {
+    for (const std::string& folder : reviva::ListPictureCharacterFolders(players_.Folder())) {
+      if (folder.rfind("HF ", 0) != 0) continue;
+      box->addItem(FromWindows1252(folder));
+      files.push_back(std::string(kPlugInsFolder) + "\\" + folder);
+    }
+  }
   const auto& names = plugIns_.PlaNames();
   const auto& plaFiles = plugIns_.PlaFile();
   for (size_t i = 0; i < names.size() && i < plaFiles.size(); ++i) {
@@ -272,10 +283,14 @@ void TfrmOpponents::ShowSoloSeats() {
     const Seat seat = Seat(p + 2);
     FillCharacterList(p);
     const std::vector<std::string>& files = FilesOf(p);
-    const std::string& current = players_.GetPuppet(seat).displayName;
+    const PuppetRecord& record = players_.GetPuppet(seat);
     int selected = -1;
-    for (int i = 0; i < NameBox(p)->count() && selected < 0; ++i) {
-      if (reviva::EqualsIgnoringCase(plugIns_.PlaNames()[size_t(i)], current)) selected = i;
+    for (size_t i = 0; i < files.size() && selected < 0; ++i) {
+      if (reviva::EqualsIgnoringCase(files[i], record.fileName)) selected = int(i);
+    }
+    const size_t firstPlugIn = files.size() - std::min(files.size(), plugIns_.PlaNames().size());
+    for (size_t i = firstPlugIn; i < files.size() && selected < 0; ++i) {
+      if (reviva::EqualsIgnoringCase(plugIns_.PlaNames()[i - firstPlugIn], record.displayName)) selected = int(i);
     }
     // A character no longer listed stays unselected, and OK leaves that seat as it is.
     NameBox(p)->setCurrentIndex(selected);

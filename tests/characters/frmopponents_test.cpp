@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -177,6 +178,27 @@ TEST_F(SoloOpponentsTest, OkPutsTheCharactersInTheSeatsAndKeepsTheSettings) {
   EXPECT_EQ(puppets->switches, (std::vector<std::string>{"locBack_Porch.dll"}));
   EXPECT_GE(puppets->menuUpdates, 1);
   EXPECT_EQ(gPlugInUpdateDepth, 0);
+}
+
+TEST_F(SoloOpponentsTest, APictureCharacterIsChosenLikeAnyOther) {
+  const std::filesystem::path sam = std::filesystem::path(data.Path()) / "Plug Ins" / "HF Sam";
+  std::filesystem::create_directories(sam);
+  std::filesystem::copy(std::filesystem::path(REVIVA_RUN_DIR) / "Plug Ins" / "HF Sam", sam,
+                        std::filesystem::copy_options::recursive);
+  TfrmOpponents& d = Dialog();
+  d.FormShow();
+  EXPECT_EQ(Items(d.Name1), (std::vector<std::string>{"HF Sam", "Bem", "Glimmet Gal", "Glimmet Guy", "Rix", "Tov"}));
+  EXPECT_EQ(Current(d.Name1), "Rix");
+  Choose(d.Name1, "HF Sam");
+  d.Name1Change();
+  EXPECT_NE(d.Portrait(1).pixelColor(80, 50), d.palette().color(QPalette::Window));
+  d.OkButton->click();
+  EXPECT_EQ(puppets->Files(), (std::vector<std::string>{"plaTov.dll", "Plug Ins\\HF Sam", "plaBem.dll"}));
+  EXPECT_EQ(puppets->players.GetPuppet(3).displayName, "Sam");
+  EXPECT_TRUE(told.messages.empty());
+  // Shown again, the seat's picture character is the one selected.
+  d.FormShow();
+  EXPECT_EQ(Current(d.Name1), "HF Sam");
 }
 
 TEST_F(SoloOpponentsTest, CancelLeavesSeatsSettingsAndLocationAsTheyWere) {

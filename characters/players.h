@@ -182,6 +182,7 @@ class TfrmPlayers : public Characters, public TablePuppets {
   // Redraws area (clipped to it): what lies below, the seat's layer by draw, what lies over;
   // then shows it.
   void RedrawLayer(Seat seat, const Rect& area, const std::function<void()>& draw);
+  void DrawSeatLayers(Seat seat, TableBuffer& buffer);
   // Changes the seat's layers and redraws what showed before and what shows after.
   void ChangeLayers(Seat seat, const std::function<void(PuppetRecord&)>& change);
   // The seat-0 voices: the local player's own character's file, opened when first needed.

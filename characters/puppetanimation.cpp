@@ -41,8 +41,9 @@ void TfrmPlayers::StartTalking(Seat seat) {
 
 void TfrmPlayers::StopTalking(Seat seat) {
   if (!IsOpponent(seat)) return;
-  SetMouth(seat, 0);
+  // Not talking first, so the redraw brings a network player's picture back.
   GetPuppet(seat).talking = 0;
+  SetMouth(seat, 0);
 }
 
 void TfrmPlayers::AnimateTalking(Seat seat) {

@@ -6,11 +6,25 @@
 #include "tablebuffer.h"
 
 void TfrmPlayers::DrawPuppet(Seat seat) {
-  if (CanDraw(seat)) DrawPuppetLayersOn(stage_->StageBuffer(), GetPuppet(seat));
+  if (CanDraw(seat)) DrawSeatLayers(seat, stage_->StageBuffer());
 }
 
 void TfrmPlayers::DrawPuppetBody(Seat seat) {
-  if (CanDraw(seat)) DrawPuppetBodyOn(stage_->StageBuffer(), GetPuppet(seat));
+  if (!CanDraw(seat)) return;
+  DrawPuppetBodyOn(stage_->StageBuffer(), GetPuppet(seat));
+  if (!GetPuppet(seat).talking) DrawNetPhoto(seat, stage_->StageBuffer());
+}
+
+// A network player's own picture covers the body while he is not talking; while he talks his
+// mouth moves on the body.
+void TfrmPlayers::DrawSeatLayers(Seat seat, TableBuffer& buffer) {
+  const PuppetRecord& record = GetPuppet(seat);
+  if (record.talking || !SeatShowsNetPhoto(seat)) {
+    DrawPuppetLayersOn(buffer, record);
+    return;
+  }
+  DrawPuppetBodyOn(buffer, record);
+  DrawNetPhoto(seat, buffer);
 }
 
 void TfrmPlayers::DrawGesture(Seat seat, int16_t gesture) {
@@ -86,8 +100,10 @@ void TfrmPlayers::ChangeLayers(Seat seat, const std::function<void(PuppetRecord&
   // must leave the screen as surely as the one that comes.
   const Rect before = PuppetLayerArea(record);
   change(record);
-  const Rect area = UnionRect(before, PuppetLayerArea(record));
-  RedrawLayer(seat, area, [&] { DrawPuppetLayersOn(stage_->StageBuffer(), record); });
+  Rect area = UnionRect(before, PuppetLayerArea(record));
+  // The picture comes and goes as the talking starts and stops.
+  if (SeatShowsNetPhoto(seat)) area = UnionRect(area, GetPhotoRect(seat));
+  RedrawLayer(seat, area, [&] { DrawSeatLayers(seat, stage_->StageBuffer()); });
 }
 
 void TfrmPlayers::SetPose(Seat seat, int16_t pose) {
@@ -113,6 +129,8 @@ void TfrmPlayers::SetMouth(Seat seat, int16_t frame) {
 
 void TfrmPlayers::SetEyes(Seat seat, int16_t value) {
   if (!IsOpponent(seat) || !IsSeatActive(seat)) return;
+  // A picture has no eyes to close or turn.
+  if (SeatShowsNetPhoto(seat)) value = 0;
   ChangeLayers(seat, [&](PuppetRecord& record) {
     record.eyesLayer = uint8_t(value);
     // Open eyes are the body: whatever else showed goes with it.
@@ -126,6 +144,7 @@ void TfrmPlayers::SetEyes(Seat seat, int16_t value) {
 
 void TfrmPlayers::SetGesture(Seat seat, int16_t gesture) {
   if (!IsOpponent(seat) || !IsSeatActive(seat)) return;
+  if (SeatShowsNetPhoto(seat)) gesture = 0;
   ChangeLayers(seat, [&](PuppetRecord& record) {
     record.gestureLayer = uint16_t(gesture);
     record.mouthLayer = 0;

@@ -10,6 +10,7 @@
 #include "players.h"
 #include "resetfortests.h"
 #include "tablebuffer.h"
+#include "tablepuppets.h"
 
 namespace {
 
@@ -120,6 +121,39 @@ TEST_F(NetPhotoSeatTest, TheFramesOpeningAloneShowsThePhoto) {
   EXPECT_EQ(back.pixelColor(place.left + 5, place.top + 1), QColor(224, 224, 224));
   const QColor middle = back.pixelColor((place.left + place.right) / 2, (place.top + place.bottom) / 2);
   EXPECT_EQ(middle, QColor(Qt::red));
+}
+
+// The seat at the table: the picture over the body while the player is quiet, his character's
+// mouth while he talks, and the picture back on the screen when he stops.
+TEST_F(NetPhotoSeatTest, ThePictureGivesWayToTheTalkingMouthAndComesBack) {
+  struct Stage : PuppetStage {
+    TableBuffer buffer;
+    QImage screen;
+    Stage() {
+      buffer.SetBackground(Picture(640, 420, Qt::black));
+      screen = buffer.BackBuffer().copy();
+      buffer.SetScreen([this](const Rect&) { screen = buffer.BackBuffer().copy(); });
+    }
+    TableBuffer& StageBuffer() override { return buffer; }
+    void DrawBelowPuppets() override {}
+    void DrawHandOverlays() override {}
+    void DrawBoardOverlays() override {}
+    void ShowStageArea(const Rect& r) override { buffer.Show(r); }
+  } stage;
+  players.SetStage(&stage);
+  players.SetNetPhoto(2, Picture(64, 80, Qt::red));
+  const Rect place = players.GetPhotoRect(2);
+  const QPoint middle((place.left + place.right) / 2, (place.top + place.bottom) / 2);
+  players.DrawPuppet(2);
+  EXPECT_EQ(stage.buffer.BackBuffer().pixelColor(middle), QColor(Qt::red));
+
+  players.StartTalking(2);
+  EXPECT_NE(stage.screen.pixelColor(middle), QColor(Qt::red));
+  players.SetEyes(2, 1);
+  EXPECT_EQ(players.GetPuppet(2).eyesLayer, 0) << "a picture has no eyes to close";
+  players.StopTalking(2);
+  EXPECT_EQ(stage.screen.pixelColor(middle), QColor(Qt::red));
+  players.SetStage(nullptr);
 }
 
 }  // namespace
